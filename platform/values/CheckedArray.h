@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace blockwright {
+
+/// Throws the `Failure` of an index outside the array called `name`.
+[[noreturn]] void FailOnIndex(const char* name, std::int64_t index, std::int64_t length);
+
+/// `length` as a vector's size; a negative one is a `Failure`.
+std::size_t CheckedLength(const char* name, std::int64_t length);
+
+/// An array of fixed length with signed indices. An index outside it is a `Failure` that names the array.
+template <typename T>
+class CheckedArray {
+public:
+    CheckedArray() = default;
+    /// `name` is a string literal.
+    CheckedArray(const char* name, std::int64_t length) : name_(name), items_(CheckedLength(name, length)) {}
+    CheckedArray(const char* name, std::int64_t length, const T& fill)
+        : name_(name), items_(CheckedLength(name, length), fill) {}
+
+    std::int64_t Length() const { return static_cast<std::int64_t>(items_.size()); }
+
+    decltype(auto) operator[](std::int64_t index) { return items_[Checked(index)]; }
+    decltype(auto) operator[](std::int64_t index) const { return items_[Checked(index)]; }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::size_t Checked(std::int64_t index) const {
+        const auto position = static_cast<std::size_t>(index);
+        if (position >= items_.size()) FailOnIndex(name_, index, Length());
+        return position;
+    }
+
+    const char* name_ = "an array not yet made";
+    std::vector<T> items_;
+};
+
+}  // namespace blockwright
