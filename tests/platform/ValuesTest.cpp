@@ -21,7 +21,7 @@ TEST(Quat, FacingAimsForwardAndKeepsUpAsNearAsItCan) {
     } cases[] = {
         {{0, 0, -2}, AxisY, AxisY}, {{1, -1, 0}, AxisY, Normalised({1, 1, 0})},
         {{0, -3, 0}, AxisZ, AxisZ}, {{0, 3, 0}, AxisZ, AxisZ},
-        {AxisZ, {1, 0, 7}, AxisX},  {-AxisY, AxisY, AxisZ},
+        {AxisZ, {1, 0, 7}, AxisX},  {{0, -1, 0}, AxisY, AxisZ},
     };
     for (const auto& [forward, up, expectedUp] : cases) {
         EXPECT_TRUE(Near(Quat::Facing(forward, up) * AxisZ, Normalised(forward)));
