@@ -1,0 +1,113 @@
+#include "geometry/graph/CollectionV2NodeLink.h"
+
+#include <algorithm>
+
+#include "platform/Failure.h"
+
+namespace blockwright {
+
+CollectionV2NodeLink::CollectionV2NodeLink(std::int64_t MaxNoOfitems)
+    : NodeLinkGraph(MaxNoOfitems),
+      Triangles("A graph's triangle store", MaxNoOfitems),
+      TriangleList(MaxNoOfitems),
+      LinkSurfaceEdge(MaxNoOfitems) {}
+
+void CollectionV2NodeLink::Reset(std::int64_t MaxNoOfitems) {
+    const std::int64_t madeLast = LongVar;
+    *this = CollectionV2NodeLink(MaxNoOfitems);
+    LongVar = madeLast;
+}
+
+std::int64_t CollectionV2NodeLink::CreateNewNodeWithV3(Vec3 PtV, float Tolerance) {
+    std::int64_t nodeNo = FirstNodeWithin(PtV, Tolerance);
+    if (nodeNo == NoItem) {
+        nodeNo = CreateNewNode();
+        Nodes[nodeNo].pt = PtV;
+    }
+    return nodeNo;
+}
+
+bool CollectionV2NodeLink::PointIsExisting(Vec3 PtV, std::int64_t& NodeNoIfExisting) const {
+    constexpr double SamePointDistance = 1e-4;
+    NodeNoIfExisting = FirstNodeWithin(PtV, SamePointDistance);
+    return NodeNoIfExisting != NoItem;
+}
+
+void CollectionV2NodeLink::DeleteLink(std::int64_t LinkNoVar, bool GoDeleteNodes) {
+    RemoveLink(LinkNoVar);
+    if (!GoDeleteNodes) return;
+    for (const std::int64_t end : {Links[LinkNoVar].SNode, Links[LinkNoVar].ENode}) {
+        if (Nodes[end].NoOfConnections == 0) DeleteNode(end);
+    }
+}
+
+std::int64_t CollectionV2NodeLink::CreateTriangle(const std::array<std::int64_t, 3>& NodesVar) {
+    const std::int64_t triangleNo = TriangleList.AddNewItem();
+    Triangles.Put(triangleNo, {NodesVar});
+    AttachToSides(triangleNo);
+    return triangleNo;
+}
+
+void CollectionV2NodeLink::DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes) {
+    DetachFromSides(TriangleNo, DontDeleteLinks, GoDeleteNodes);
+    TriangleList.DeleteItem(TriangleNo);
+}
+
+void CollectionV2NodeLink::RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2,
+                                            std::int64_t NN3) {
+    DetachFromSides(TriangleNo, /*keepLinks=*/false, /*deleteNodes=*/false);
+    Triangles[TriangleNo].Nodes = {NN1, NN2, NN3};
+    AttachToSides(TriangleNo);
+}
+
+std::int64_t CollectionV2NodeLink::GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo,
+                                                              std::int64_t NodeNo) const {
+    const V2Triangle& triangle = Triangles[TriangleNo];
+    const auto corner = std::ranges::find(triangle.Nodes, NodeNo);
+    if (corner == triangle.Nodes.end()) throw Failure("The node is no corner of the triangle");
+
+    const std::int64_t side =
+        FindLink(NodeNo, triangle.NodeAfter(static_cast<int>(corner - triangle.Nodes.begin())));
+    const auto links = Nodes[NodeNo].Connections();
+    return side != NoItem || links.empty() ? side : links.back();
+}
+
+std::int64_t CollectionV2NodeLink::FirstNodeWithin(Vec3 point, double tolerance) const {
+    for (const std::int64_t nodeNo : NodeList.Items()) {
+        if (Distance(Nodes[nodeNo].pt, point) < tolerance) return nodeNo;
+    }
+    return NoItem;
+}
+
+void CollectionV2NodeLink::AttachToSides(std::int64_t triangleNo) {
+    const V2Triangle& triangle = Triangles[triangleNo];
+    for (int corner = 0; corner < 3; ++corner) {
+        std::int64_t side = FindLink(triangle.Nodes[corner], triangle.NodeAfter(corner));
+        if (side == NoItem) {
+            side = CreateNewLink(triangle.Nodes[corner], triangle.NodeAfter(corner));
+            LinkSurfaceEdge.AddItem(side);
+        } else {
+            LinkSurfaceEdge.DeleteItemByVal(side);
+        }
+        Links[side].AddTriangle(triangleNo);
+    }
+}
+
+void CollectionV2NodeLink::DetachFromSides(std::int64_t triangleNo, bool keepLinks, bool deleteNodes) {
+    TriangleList.RequireInUse(triangleNo, "triangle");
+    const V2Triangle& triangle = Triangles[triangleNo];
+    for (int corner = 0; corner < 3; ++corner) {
+        const std::int64_t side = FindLink(triangle.Nodes[corner], triangle.NodeAfter(corner));
+        if (side == NoItem) throw Failure("A side of a triangle has no link");
+
+        Links[side].RemoveTriangleConnected(triangleNo);
+        if (Links[side].NoOfTrianglesConnected == 1) {
+            LinkSurfaceEdge.AddItem(side);
+        } else if (Links[side].NoOfTrianglesConnected == 0) {
+            LinkSurfaceEdge.DeleteItemByVal(side);
+            if (!keepLinks) DeleteLink(side, deleteNodes);
+        }
+    }
+}
+
+}  // namespace blockwright

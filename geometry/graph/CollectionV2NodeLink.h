@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "geometry/collections/UniqueLongArrayLisst.h"
+#include "geometry/graph/GraphLink.h"
+#include "geometry/graph/GraphNode.h"
+#include "geometry/graph/NodeLinkGraph.h"
+
+namespace blockwright {
+
+/// A triangle of a graph.
+struct V2Triangle {
+    std::array<std::int64_t, 3> Nodes{};  ///< In winding order.
+
+    /// The node that follows corner 0, 1 or 2.
+    std::int64_t NodeAfter(int corner) const { return Nodes[(corner + 1) % 3]; }
+};
+
+/// The graph of nodes, links and triangles on which outlines and triangulations are built.
+/// It keeps the connectivity consistent and knows no geometry beyond its nodes' points.
+class CollectionV2NodeLink : public NodeLinkGraph<V2Node, V2Link> {
+public:
+    /// Holds that many nodes, and as many links and triangles.
+    explicit CollectionV2NodeLink(std::int64_t MaxNoOfitems);
+
+    /// Empties the graph and gives it a new capacity.
+    void Reset(std::int64_t MaxNoOfitems);
+
+    /// A new node at the origin, without links.
+    std::int64_t CreateNewNode() { return AddNode(); }
+    /// The first node (not the nearest) within `Tolerance` of the point, or else a new node there.
+    std::int64_t CreateNewNodeWithV3(Vec3 PtV, float Tolerance);
+    /// Whether a node lies within 0.0001 of the point. `NodeNoIfExisting` gets the first one, or `NoItem`.
+    bool PointIsExisting(Vec3 PtV, std::int64_t& NodeNoIfExisting) const;
+
+    /// Deletes a link and, with `GoDeleteNodes`, the ends that it leaves without links.
+    /// Its triangles and the boundary set are not told.
+    void DeleteLink(std::int64_t LinkNoVar, bool GoDeleteNodes);
+
+    /// A new triangle on these nodes. Its sides are the existing links, or new ones.
+    std::int64_t CreateTriangle(const std::array<std::int64_t, 3>& NodesVar);
+    /// Deletes a triangle and, unless `DontDeleteLinks`, the sides that it leaves without triangles.
+    void DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes);
+    /// Gives a triangle new corners under the same number.
+    void RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2, std::int64_t NN3);
+    /// The side that leaves a corner in winding order. Failing that, the corner's last link, or `NoItem`.
+    std::int64_t GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo, std::int64_t NodeNo) const;
+
+    ItemStore<V2Triangle> Triangles;
+    ArrayLisst TriangleList;
+    /// The boundary: the links with one triangle. Only the triangle operations keep it up, so a link made
+    /// before its first triangle is not in it.
+    UniqueLongArrayLisst LinkSurfaceEdge;
+
+private:
+    std::int64_t FirstNodeWithin(Vec3 point, double tolerance) const;
+    void AttachToSides(std::int64_t triangleNo);
+    void DetachFromSides(std::int64_t triangleNo, bool keepLinks, bool deleteNodes);
+};
+
+}  // namespace blockwright

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "geometry/graph/CollectionV2NodeLink.h"
+#include "geometry/graph/CollectionV3NodeLink.h"
+#include "platform/Failure.h"
+
+namespace blockwright {
+namespace {
+
+/// Two triangles that share the side b-c.
+struct TwoTriangles : testing::Test {
+    bool OnBoundary(std::int64_t from, std::int64_t to) const {
+        return graph.LinkSurfaceEdge.Contains(graph.FindLink(from, to));
+    }
+
+    CollectionV2NodeLink graph{50};
+    const std::int64_t a = graph.CreateNewNode();
+    const std::int64_t b = graph.CreateNewNode();
+    const std::int64_t c = graph.CreateNewNode();
+    const std::int64_t d = graph.CreateNewNode();
+    const std::int64_t first = graph.CreateTriangle({a, b, c});
+    const std::int64_t second = graph.CreateTriangle({b, d, c});
+};
+
+TEST_F(TwoTriangles, ShareALinkThatIsNotOnTheBoundary) {
+    EXPECT_EQ(graph.LinkList.NoOfItems, 5);
+    EXPECT_EQ(graph.LinkSurfaceEdge.Alist.NoOfItems, 4);
+    EXPECT_FALSE(OnBoundary(c, b));
+    EXPECT_EQ(graph.Links[graph.GetLinkNoOfTriangleViaNode(first, c)].ENode, a);
+    EXPECT_THROW(graph.GetLinkNoOfTriangleViaNode(first, d), Failure);
+    EXPECT_THROW(graph.CreateTriangle({b, c, graph.CreateNewNode()}), Failure);
+}
+
+TEST_F(TwoTriangles, DeletingOneTakesAwayWhatTheFlagsAllow) {
+    const struct {
+        bool keepLinks, deleteNodes;
+        int links, nodes;
+    } cases[] = {{false, false, 3, 4}, {false, true, 3, 3}, {true, true, 5, 4}};
+    for (const auto& [keepLinks, deleteNodes, links, nodes] : cases) {
+        CollectionV2NodeLink copy = graph;
+        copy.DeleteTriangle(second, keepLinks, deleteNodes);
+        EXPECT_EQ(copy.LinkList.NoOfItems, links);
+        EXPECT_EQ(copy.NodeList.NoOfItems, nodes);
+        EXPECT_EQ(copy.LinkSurfaceEdge.Alist.NoOfItems, 3);
+        EXPECT_TRUE(copy.LinkSurfaceEdge.Contains(copy.FindLink(b, c)));
+        EXPECT_THROW(copy.DeleteTriangle(second, keepLinks, deleteNodes), Failure);
+    }
+}
+
+TEST_F(TwoTriangles, RedefiningOneMovesTheBoundary) {
+    graph.RedefineTriangle(second, b, a, d);
+    EXPECT_TRUE(OnBoundary(b, c));
+    EXPECT_FALSE(OnBoundary(a, b));
+    EXPECT_EQ(graph.FindLink(d, c), NoItem);
+}
+
+TEST_F(TwoTriangles, ALinkMadeBeforeItsTriangleStaysOffTheBoundary) {
+    const std::int64_t e = graph.CreateNewNode();
+    graph.CreateNewLink(a, e);
+    graph.CreateTriangle({b, a, e});
+    EXPECT_FALSE(OnBoundary(a, e));
+    EXPECT_TRUE(OnBoundary(e, b));
+}
+
+TEST(Graph, FindsTheFirstNodeInReachRatherThanTheNearest) {
+    CollectionV2NodeLink graph(50);
+    std::int64_t found = 0;
+    EXPECT_FALSE(graph.PointIsExisting({}, found));
+    EXPECT_EQ(found, NoItem);
+
+    EXPECT_EQ(graph.CreateNewNodeWithV3({}, 0.5f), 49);
+    EXPECT_EQ(graph.CreateNewNodeWithV3({0.5f, 0, 0}, 0.5f), 48);
+    EXPECT_EQ(graph.CreateNewNodeWithV3({0.4f, 0, 0}, 0.5f), 49);
+    EXPECT_TRUE(graph.PointIsExisting({0.50005f, 0, 0}, found));
+    EXPECT_EQ(found, 48);
+
+    graph.Reset(5);
+    EXPECT_EQ(graph.CreateNewNode(), 4);
+}
+
+TEST(Graph, NodeKeepsUpToTwentyLinksInARing) {
+    V2Node node;
+    for (int link = 0; link < 20; ++link) node.AddConnection(link);
+    EXPECT_THROW(node.AddConnection(20), Failure);
+    EXPECT_TRUE(node.RemoveConnection(0));
+    EXPECT_FALSE(node.RemoveConnection(0));
+    EXPECT_EQ(node.GetNextConnectedLink(18), 19);
+    EXPECT_EQ(node.GetNextConnectedLink(0), NoItem);
+}
+
+TEST(SpatialGraph, MovesReversesAndDeletesALink) {
+    CollectionV3NodeLinkTree graph(10);
+    const std::int64_t start = graph.CreateNewNode();
+    const std::int64_t oldEnd = graph.CreateNewNode();
+    const std::int64_t end = graph.CreateNewNode();
+    const std::int64_t link = graph.CreateNewLink(start, oldEnd);
+    graph.TransferConnection(link, 2, end);
+
+    std::int64_t found = 77;
+    EXPECT_FALSE(graph.LinkIsExisting(oldEnd, start, found));
+    EXPECT_EQ(found, 77);
+    EXPECT_TRUE(graph.LinkIsExisting(end, start, found));
+    EXPECT_EQ(found, link);
+
+    EXPECT_TRUE(graph.DirectionIsAway(end, link));
+    graph.Links[link].Direction = -1;
+    EXPECT_TRUE(graph.DirectionIsAway(start, link));
+
+    graph.DeleteLink(link);
+    EXPECT_EQ(graph.Nodes[end].NoOfConnections, 0);
+    EXPECT_EQ(graph.NodeList.NoOfItems, 3);
+}
+
+}  // namespace
+
+}  // namespace blockwright
