@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "geometry/predicates/MiscFunctions.h"
+#include "geometry/predicates/Segment.h"
+#include "platform/Failure.h"
+#include "tests/support/Expectations.h"
+
+namespace blockwright {
+namespace {
+
+using MF = MiscFunctions;
+using Points = std::vector<Vec3>;
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr Triangle Corner{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
+
+Points Square(float low, float high) {
+    return {{low, low, 0}, {high, low, 0}, {high, high, 0}, {low, high, 0}};
+}
+
+Points Backwards(const Points& loop) {
+    return {loop.rbegin(), loop.rend()};
+}
+
+/// The out values of the inside tests.
+struct Closest {
+    Vec3 Point;
+    int No = 0;
+    float Distance = -1;
+};
+
+bool IsInsideLoops(const std::vector<Points>& loops, Vec3 point, Closest& closest) {
+    Points starts;
+    Points ends;
+    for (const Points& loop : loops) {
+        for (const Segment side : SidesOfLoop(loop)) {
+            starts.push_back(side.Start);
+            ends.push_back(side.End);
+        }
+    }
+    return MF::PtIsInsidePolygonSamePlane(starts, ends, point, closest.Point, closest.No, closest.Distance);
+}
+
+TEST(VectorPredicates, CompareDirections) {
+    const auto turned = [](float degrees) {
+        return MF::PointHLengthAngleXY({0, 0, 7}, 1, degrees * Pi / 180);
+    };
+    EXPECT_TRUE(MF::VectSameDir(AxisX, turned(11)));
+    EXPECT_FALSE(MF::VectSameDir(AxisX, turned(12)));
+    EXPECT_TRUE(MF::VectSameDir({}, AxisX));
+    EXPECT_TRUE(MF::VectWithinSameDir(AxisX, turned(89)));
+    EXPECT_FALSE(MF::VectWithinSameDir(AxisX, turned(91)));
+    EXPECT_FALSE(MF::VectWithinSameDir({}, AxisX));
+    EXPECT_TRUE(MF::IsParallel3d({}, AxisX, {}, {-2, 0, 0}));
+    EXPECT_TRUE(MF::IsParallel3d({}, {}, {}, AxisY));
+    EXPECT_FALSE(MF::IsParallel3d({}, AxisZ, {}, AxisY));
+    EXPECT_TRUE(MF::IsParallelXY(0.1f, 0.1f, 0, 0.05f));
+    EXPECT_FALSE(MF::IsParallelXY(0.1f, 0.1f, 0, 0.2f));
+    EXPECT_FALSE(MF::IsEq(1, 1.5f, 0.5f));
+}
+
+TEST(VectorPredicates, MeasureAngles) {
+    EXPECT_TRUE(std::isnan(MF::FindAngle(AxisX, AxisX, AxisY, 1e-4f)));
+    EXPECT_FLOAT_EQ(MF::FindAngle({}, AxisX, -AxisX, 1e-4f), Pi);
+    EXPECT_NEAR(MF::FindAngleCW({}, AxisX, AxisY, AxisZ, 1e-4f), Pi / 2, 1e-6);
+    EXPECT_NEAR(MF::FindAngleCW({}, AxisX, AxisY, -AxisZ, 1e-4f), 3 * Pi / 2, 1e-6);
+    EXPECT_TRUE(MF::AngleIsClockwise({}, AxisX, AxisY, AxisZ));
+    EXPECT_FALSE(MF::AngleIsClockwise({}, AxisY, AxisX, AxisZ));
+    EXPECT_EQ(MF::GetAngleToCreateArc(0.0001f, 1), 0);
+    EXPECT_TRUE(Near(MF::RotateV3AroundPoint({2, 0, 0}, AxisX, 0, 0, 90), {1, 1, 0}));
+}
+
+TEST(VectorPredicates, PointsInLineHaveAnAngle) {
+    for (int step = 1; step < 60; ++step) {
+        const Vec3 along = Vec3{1, 2, 3} * (static_cast<float>(step) / 7);
+        EXPECT_NEAR(MF::FindAngle({}, along / 30, along, 1e-7f), 0, 0.01) << step;
+    }
+}
+
+TEST(LinePredicates, FindPointsOnAndNearSegments) {
+    EXPECT_TRUE(MF::PointLineCheck3d(AxisX, {}, AxisX, 1e-6f));
+    EXPECT_FALSE(MF::PointLineCheck3d({1.01f, 0, 0}, {}, AxisX, 1e-6f));
+    EXPECT_FALSE(MF::PointLineCheck3d({0.5f, 0.01f, 0}, {}, AxisX, 0.05f));
+    EXPECT_FALSE(MF::PointPointCheckXY({}, {0, 0, 0.2f}));
+    EXPECT_EQ(MF::ClosestPointAlongLine({1.00005f, 1, 0}, {}, AxisX), (Vec3{1.00005f, 0, 0}));
+    EXPECT_EQ(MF::ClosestPointAlongLine({1.5f, 1, 0}, {}, AxisX), AxisX);
+    EXPECT_FLOAT_EQ(MF::PointToRayDistance({-5, 2, 0}, {}, AxisX), 2);
+    EXPECT_NEAR(MF::PtLineDist({5, 2, 0}, {}, AxisX, {}), 2, 1e-6);
+}
+
+TEST(LinePredicates, CrossSegments) {
+    const struct {
+        const char* Name;
+        Segment First, Second;
+        bool Touch, Cross;
+    } cases[] = {
+        {"level plane", {{}, AxisX}, {{0.5f, 0, -1}, {0.5f, 0, 1}}, true, true},
+        {"end to end", {{}, AxisX}, {AxisX, {1, 1, 0}}, true, false},
+        {"a T", {{}, {2, 0, 0}}, {AxisX, {1, 1, 0}}, true, true},
+        {"short", {{}, {0.05f, 0, 0}}, {{0.02f, -0.05f, 0}, {0.02f, 0.05f, 0}}, true, true},
+        {"overlapping in line", {{}, {2, 4, 6}}, {{1, 2, 3}, {4, 8, 12}}, false, false},
+        {"skew", {{}, AxisX}, {{0.5f, -1, 1}, {0.5f, 1, 1}}, false, false},
+    };
+    for (const auto& [name, a, b, touch, cross] : cases) {
+        Vec3 at;
+        EXPECT_EQ(MF::LineLineCheckSamePlane(a.Start, a.End, b.Start, b.End, at), touch) << name;
+        EXPECT_EQ(MF::LineLineCheckSamePlaneExcludeEndPtEndPtConn(a.Start, a.End, b.Start, b.End, at), cross)
+            << name;
+    }
+}
+
+TEST(FlatCrossings, CrossSegmentsAndCircles) {
+    Vec3 at;
+    EXPECT_TRUE(MF::LineLineCheckV2({}, {2, 2, 0}, {0, 2, 0}, {2, 0, 0}, at) && Near(at, {1, 1, 0}));
+    EXPECT_TRUE(MF::LineLineCheckV2({1, 0, 0}, {1, 3, 0}, {}, {2, 4, 0}, at) && Near(at, {1, 2, 0}));
+    EXPECT_TRUE(MF::LineLineCheckV2({}, AxisY, AxisY, {0, 2, 0}, at) && Near(at, AxisY));
+    EXPECT_FALSE(MF::LineLineCheckV2({}, AxisY, {1, 1, 0}, {1, 2, 0}, at));
+
+    const auto onUnitCircle = [](Vec3 from, Vec3 to) {
+        return MF::LineArcCheck({}, 1, from, to, 0, {}, {}, 0, AxisZ, {});
+    };
+    EXPECT_TRUE(Near(onUnitCircle({}, {0, -2, 0}), -AxisY));
+    EXPECT_TRUE(Near(onUnitCircle({3, 4, 0}, {}), {0.6f, 0.8f, 0}));
+    EXPECT_EQ(onUnitCircle({2, 0, 0}, {3, 1, 0}), AxisZ);
+}
+
+TEST(TrianglePredicates, MeetLines) {
+    EXPECT_TRUE(Near(MF::TrianglePlaneIntersection(Corner, {0.2f, 0.2f, 1}, {0.2f, 0.2f, 2}, false),
+                     {0.2f, 0.2f, 0}));
+    EXPECT_TRUE(
+        Near(MF::TrianglePlaneIntersection(Corner, {-1, 0.5f, 0}, {2, 0.5f, 0}, false), {0, 0.5f, 0}));
+    EXPECT_TRUE(
+        Near(MF::TrianglePlaneIntersection(Corner, {0, 0.5f, 0}, {2, 0.5f, 0}, true), {0.5f, 0.5f, 0}));
+    EXPECT_EQ(MF::TrianglePlaneIntersection(Corner, {2, 2, 0}, {3, 2, 0}, false), Vec3{});
+
+    Vec3 at;
+    EXPECT_TRUE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 1}, {0.2f, 0.2f, -1}, at, 0.008f, false));
+    EXPECT_FALSE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 2}, {0.2f, 0.2f, 1}, at, 0.008f, false));
+
+    Vec3 other;
+    EXPECT_NEAR(MF::RayRayDist({}, AxisX, {0, 1, 1}, {0, 1, 2}, at, other), 1, 1e-6);
+    EXPECT_TRUE(Near(at, {}) && Near(other, AxisY));
+    EXPECT_NEAR(MF::RayRayDist({}, AxisX, {5, 2, 0}, {6, 2, 0}, at, other), 2, 1e-6);
+}
+
+TEST(TrianglePredicates, FindTheNearestPoint) {
+    Closest c;
+    EXPECT_TRUE(MF::PtIsInsideTriangleSamePlane(Corner, AxisX, c.Point, c.No, c.Distance));
+    EXPECT_FALSE(MF::PtIsInsideTriangleSamePlane(Corner, {1, 1, 0}, c.Point, c.No, c.Distance));
+    EXPECT_TRUE(Near(c.Point, {0.5f, 0.5f, 0}));
+    EXPECT_FALSE(MF::PtIsInsideTriangleSamePlaneExcludeLineEdges(Corner, {0.005f, 0.5f, 0}, c.Point, c.No,
+                                                                 c.Distance, 0.01f));
+    EXPECT_EQ(c.Distance, 0);
+
+    const auto nearest = [&](Vec3 to) {
+        return MF::ClosestPtOnTriangle(to, Corner[0], Corner[1], Corner[2], c.No, c.Distance, c.Point);
+    };
+    EXPECT_TRUE(Near(nearest({2, 0, 0}), AxisX));
+    EXPECT_TRUE(Near(nearest({0.2f, 0.2f, 3}), {0.2f, 0.2f, 0}));
+    EXPECT_FLOAT_EQ(c.Distance, 3);
+}
+
+TEST(TrianglePredicates, ComparePlanes) {
+    const Triangle reversed{Corner[2], Corner[1], Corner[0]};
+    const auto moved = [](Vec3 by) { return Triangle{Corner[0] + by, Corner[1] + by, Corner[2] + by}; };
+    EXPECT_TRUE(MF::PlanesAreOnSamePlane(Corner, reversed));
+    EXPECT_FALSE(MF::PlanesAreOnSamePlane(Corner, moved({0, 0, 0.01f})));
+    EXPECT_FALSE(MF::PlanesAreOnSamePlane(Corner, {AxisX, AxisX, AxisY}));
+    EXPECT_TRUE(MF::PlanesAreOnSamePlaneV2(Square(0, 1), Square(2, 3)));
+    EXPECT_TRUE(MF::TrisIsOnSamePlane(Corner, moved(AxisX)));
+    EXPECT_FALSE(MF::TrisIsOnSamePlane(Corner, reversed));
+    EXPECT_TRUE(MF::TrisOverlap(Corner, reversed));
+    EXPECT_FALSE(MF::TrisOverlap(Corner, moved(AxisX)));
+    EXPECT_EQ(MF::GetTriangleDownDiretion(Corner), AxisY);
+    EXPECT_EQ(MF::GetTriangleDownDiretion({Vec3{}, AxisX, AxisZ}), Vec3{});
+}
+
+TEST(PolygonPredicates, SkipPointsInLineForThePlane) {
+    const Points outline{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
+    EXPECT_EQ(MF::ExtractAnArbitraryTrisFromEdge(outline), (Triangle{outline[1], outline[2], outline[3]}));
+    EXPECT_EQ(MF::GetNormalOfPolygon(Points{{}, AxisX}), Vec3{});
+    EXPECT_TRUE(Near(MF::PerpPtOnEdge({3, 4, 5}, outline), {3, 4, 0}));
+
+    Closest c;
+    bool onSide = true;
+    EXPECT_TRUE(
+        MF::PtIsInsidePolygonSamePlaneVer2(outline, {1.5f, 0.2f, 0}, c.Point, c.No, c.Distance, onSide));
+    EXPECT_FALSE(onSide);
+    EXPECT_THROW(MF::PtIsInsidePolygonSamePlaneVer2(Points{{}, AxisX}, {}, c.Point, c.No, c.Distance, onSide),
+                 Failure);
+}
+
+TEST(PolygonPredicates, CountTurnsOverAllLoops) {
+    Closest c;
+    EXPECT_TRUE(IsInsideLoops({Square(0, 1)}, {1, 0.5f, 0}, c));
+    EXPECT_FALSE(IsInsideLoops({Square(0, 1)}, {2, 0.5f, 0}, c));
+    EXPECT_TRUE(Near(c.Point, {1, 0.5f, 0}));
+    EXPECT_FALSE(IsInsideLoops({}, {}, c));
+    EXPECT_EQ(c.Distance, 1e9f);
+    EXPECT_TRUE(IsInsideLoops({Square(0, 3), Square(1, 2)}, {1.5f, 1.5f, 0}, c));
+    EXPECT_FALSE(IsInsideLoops({Square(0, 3), Backwards(Square(1, 2))}, {1.5f, 1.5f, 0}, c));
+    for (int step = 1; step < 30; ++step) {
+        const Vec3 inLineWithTheHole{static_cast<float>(step) / 30, 1, 0};
+        EXPECT_TRUE(IsInsideLoops({Square(0, 3), Backwards(Square(1, 2))}, inLineWithTheHole, c)) << step;
+    }
+}
+
+TEST(PolygonPredicates, MeetSegments) {
+    const Points square = Square(0, 1);
+    const Points ends{square[1], square[2], square[3], square[0]};
+    const struct {
+        Segment Line;
+        bool Meets;
+        Vec3 At;
+        bool OnSide;
+    } cases[] = {
+        {{{0.5f, 0.5f, 1}, {0.5f, 0.5f, -1}}, true, {0.5f, 0.5f, 0}, false},
+        {{{0.5f, 0.5f, 2}, {0.5f, 0.5f, 1}}, false, {0.5f, 0.5f, 0}, false},
+        {{{1.5f, 0.5f, 1}, {1.5f, 0.5f, -1}}, false, {1.5f, 0.5f, 0}, false},
+        {{{-1, 0.5f, 0}, {0.5f, 0.5f, 0}}, true, {0, 0.5f, 0}, true},
+    };
+    for (const auto& [line, meets, expectedAt, expectedOnSide] : cases) {
+        Vec3 at;
+        bool onSide = false;
+        EXPECT_EQ(MF::LineSegmentPolygonInt(line.Start, line.End, square, square, ends, at, false), meets);
+        EXPECT_TRUE(Near(at, expectedAt));
+        EXPECT_EQ(MF::LineSegmentPolygonIntVer2(line.Start, line.End, square, at, onSide, false), meets);
+        EXPECT_EQ(onSide, expectedOnSide);
+    }
+}
+
+}  // namespace
+}  // namespace blockwright
