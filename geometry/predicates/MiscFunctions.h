@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "geometry/PosDir.h"
 #include "platform/values/RenderMesh.h"
 #include "platform/values/Vec3.h"
 
@@ -48,6 +49,9 @@ public:
     static Vec3 PointHLengthAngleXY(Vec3 InitPt, float HLength, float Ang);
     /// `WPos` turned about `RotPtWPos` by Euler angles in degrees.
     static Vec3 RotateV3AroundPoint(Vec3 WPos, Vec3 RotPtWPos, float XRot, float YRot, float ZRot);
+    /// `WPos` turned about an axis through `RotPtWPos`, and `DirVar` turned with it.
+    static PosDir RotateV3AroundPointV2(Vec3 WPos, Vec3 RotPtWPos, Vec3 RotationAxisV3, float RotationInDeg,
+                                        Vec3 DirVar);
     /// The normal of the first three consecutive points that are not in line, or zero.
     static Vec3 GetNormalOfPolygon(std::span<const Vec3> Poly);
 
@@ -129,6 +133,8 @@ public:
 
     /// The first three consecutive points that are not in line, or three zero points.
     static Triangle ExtractAnArbitraryTrisFromEdge(std::span<const Vec3> Edge);
+    /// The length of the closed loop through the points.
+    static float GetPerimeterByVetrtices(std::span<const Vec3> Vert);
     /// The foot of `Pt` on the plane of the outline.
     static Vec3 PerpPtOnEdge(Vec3 Pt, std::span<const Vec3> Edge);
     /// True when a point of the outline's plane lies on a side or the sides, of any number of loops, wind

@@ -37,6 +37,12 @@ Triangle MiscFunctions::ExtractAnArbitraryTrisFromEdge(std::span<const Vec3> Edg
     return {};
 }
 
+float MiscFunctions::GetPerimeterByVetrtices(std::span<const Vec3> Vert) {
+    float perimeter = 0;
+    for (std::size_t i = 0; i < Vert.size(); ++i) perimeter += Distance(Vert[i], Vert[(i + 1) % Vert.size()]);
+    return perimeter;
+}
+
 Vec3 MiscFunctions::PerpPtOnEdge(Vec3 Pt, std::span<const Vec3> Edge) {
     const Triangle plane = ExtractAnArbitraryTrisFromEdge(Edge);
     return TrianglePlaneIntersection(plane, Pt, Pt + GetNormal(plane[0], plane[1], plane[2]), false);

@@ -77,6 +77,12 @@ Vec3 MiscFunctions::RotateV3AroundPoint(Vec3 WPos, Vec3 RotPtWPos, float XRot, f
     return RotPtWPos + Quat::FromEuler({XRot, YRot, ZRot}) * (WPos - RotPtWPos);
 }
 
+PosDir MiscFunctions::RotateV3AroundPointV2(Vec3 WPos, Vec3 RotPtWPos, Vec3 RotationAxisV3,
+                                            float RotationInDeg, Vec3 DirVar) {
+    const Quat turn = Quat::AboutAxis(RotationInDeg, RotationAxisV3);
+    return {turn * (WPos - RotPtWPos) + RotPtWPos, turn * DirVar};
+}
+
 Vec3 MiscFunctions::GetNormalOfPolygon(std::span<const Vec3> Poly) {
     const auto [a, b, c] = ExtractAnArbitraryTrisFromEdge(Poly);
     return GetNormal(a, b, c);

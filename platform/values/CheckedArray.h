@@ -12,6 +12,13 @@ namespace blockwright {
 /// `length` as a vector's size; a negative one is a `Failure`.
 std::size_t CheckedLength(const char* name, std::int64_t length);
 
+/// `items[index]`; an index outside the vector called `name` is a `Failure`.
+template <typename T>
+const T& CheckedAt(const char* name, const std::vector<T>& items, std::int64_t index) {
+    if (index < 0 || index >= std::ssize(items)) FailOnIndex(name, index, std::ssize(items));
+    return items[index];
+}
+
 /// An array of fixed length with signed indices. An index outside it is a `Failure` that names the array.
 template <typename T>
 class CheckedArray {
