@@ -27,6 +27,8 @@ struct ScreenRect {
     constexpr ScreenRect Inset(float margin) const {
         return {Left + margin, Bottom + margin, Width - 2 * margin, Height - 2 * margin};
     }
+
+    friend constexpr bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 }  // namespace blockwright

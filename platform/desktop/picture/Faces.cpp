@@ -1,0 +1,66 @@
+#include "platform/desktop/picture/Faces.h"
+
+#include <algorithm>
+
+#include "platform/scene/MeshComponents.h"
+
+namespace blockwright {
+namespace {
+
+/// The red, green and blue light on the faces that look along an axis, and against it.
+struct AxisLight {
+    Vec3 Along;
+    Vec3 Against;
+};
+
+// Facings differ in hue as well as in brightness, since a slope between a bright side and a dim one would
+// otherwise look like the third.
+constexpr std::array<AxisLight, 3> Lights{{
+    {{0.58f, 0.63f, 0.72f}, {0.60f, 0.69f, 0.70f}},  // Right, left.
+    {{1.00f, 1.00f, 1.00f}, {0.52f, 0.50f, 0.58f}},  // Top, bottom.
+    {{0.79f, 0.73f, 0.78f}, {0.80f, 0.77f, 0.73f}},  // Back, front.
+}};
+
+/// The colour depends on the facing alone, so faces that overlap in one plane cannot shimmer.
+Colour Lit(Colour tint, Vec3 normal) {
+    Vec3 light;
+    for (int axis = 0; axis < 3; ++axis) {
+        light +=
+            (normal[axis] > 0 ? Lights[axis].Along : Lights[axis].Against) * (normal[axis] * normal[axis]);
+    }
+    return {tint.r * light.x, tint.g * light.y, tint.b * light.z, tint.a};
+}
+
+void AddMesh(const RenderMesh& mesh, const Transform& placement, Colour tint, const Lens& lens,
+             Sheet& sheet) {
+    const Brush brush{FlatShadingOf(tint), tint.a < 1 ? DepthUse::Tested : DepthUse::Written};
+    for (std::int64_t number = 0; number < mesh.NoOfTriangles(); ++number) {
+        Triangle corners = mesh.TriangleAt(number);
+        for (Vec3& corner : corners) corner = placement.Apply(corner);
+        const Vec3 normal = Normalised(Cross(corners[1] - corners[0], corners[2] - corners[0]));
+        if (!lens.IsFacedBy(corners[0], normal)) continue;
+
+        const Colour colour = Lit(tint, normal);
+        const auto vertexAt = [&](Vec3 corner) { return Vertex{lens.Project(lens.Seen(corner)), colour}; };
+        sheet.AddTriangle(brush, {vertexAt(corners[0]), vertexAt(corners[1]), vertexAt(corners[2])});
+    }
+}
+
+}  // namespace
+
+void AddFaces(const Scene& scene, const Lens& lens, Sheet& sheet) {
+    std::vector<MeshRenderer*> renderers = scene.ActiveComponents<MeshRenderer>();
+    std::erase_if(renderers,
+                  [&](const MeshRenderer* renderer) { return !renderer->Look || !lens.Shows(*renderer); });
+    std::ranges::stable_partition(renderers,
+                                  [](const MeshRenderer* renderer) { return renderer->Look->Tint.a >= 1; });
+
+    for (const MeshRenderer* renderer : renderers) {
+        const SceneObject& object = renderer->Object();
+        const Ref<MeshFilter> filter = object.Find<MeshFilter>();
+        if (filter && filter->Mesh)
+            AddMesh(*filter->Mesh, object.Placement, renderer->Look->Tint, lens, sheet);
+    }
+}
+
+}  // namespace blockwright

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <limits>
+
+#include "platform/services/Clock.h"
+#include "platform/services/DebugLog.h"
+#include "platform/services/MemorySettings.h"
+
+namespace blockwright {
+
+/// The settings store, kept in a text file. Trouble with the file costs one line in the log and never stops
+/// the game. Keys hold no blanks.
+class SettingsFile : public MemorySettings {
+public:
+    /// Seconds for which a changed float may go unsaved: a slider changes its float in every frame.
+    static constexpr double FloatDelay = 0.5;
+
+    /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged`, and replaced by what
+    /// could be read of it.
+    SettingsFile(std::filesystem::path path, Clock& clock, DebugLog& log);
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+    /// Saves what is still unsaved.
+    ~SettingsFile() override;
+
+    void SetInt(const std::string& key, std::int32_t value) override;
+    void SetFloat(const std::string& key, float value) override;
+
+    /// For the end of each frame. A changed integer is on the disk when this returns.
+    void SaveIfDue();
+
+private:
+    static constexpr double Never = std::numeric_limits<double>::infinity();
+
+    void Set(const std::string& key, Value value, double delay);
+    void SetDamagedFileAside();
+    void Save();
+
+    std::filesystem::path path_;
+    Clock& clock_;
+    DebugLog& log_;
+    double saveAt_ = Never;
+    bool hasReportedFailure_ = false;
+};
+
+}  // namespace blockwright
