@@ -1,0 +1,133 @@
+#include "platform/desktop/storage/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/storage/DiskFiles.h"
+#include "platform/desktop/storage/SettingsText.h"
+#include "platform/services/SeededRandom.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace blockwright {
+namespace {
+
+class SettingsOnDisk : public testing::Test {
+protected:
+    SettingsFile Open(const std::string& name = "settings") { return {Folder / name, Time, Log}; }
+
+    SettingValues Saved() const { return ParseSettings(Folder.Read("settings")).Values; }
+
+    /// Opens a file of these contents, expects it to be treated as damaged, and returns what was kept.
+    SettingValues Salvage(const std::string& contents) {
+        Log.Lines.clear();
+        Folder.Write("settings", contents);
+        const SettingValues kept = Open().Values;
+        EXPECT_TRUE(Folder.Read("settings.damaged") == contents);
+        EXPECT_EQ(Open().Values, kept);
+        EXPECT_EQ(Log.Lines.size(), 1u) << "The first start says so, and leaves a sound file for the second";
+        return kept;
+    }
+
+    ScratchFolder Folder;
+    FakeClock Time;
+    FakeLog Log;
+};
+
+TEST_F(SettingsOnDisk, ValuesComeBackExactlyAndWithTheirTypes) {
+    {
+        SettingsFile settings = Open("new/folder/settings");
+        settings.SetInt("Lowest", INT32_MIN);
+        settings.SetFloat("Third", 1.0f / 3);
+        settings.SetFloat("Whole", 1);
+    }
+    EXPECT_EQ(Open("new/folder/settings").Values,
+              (SettingValues{{"Lowest", INT32_MIN}, {"Third", 1.0f / 3}, {"Whole", 1.0f}}));
+    EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST_F(SettingsOnDisk, AnIntegerIsSavedInItsFrameByReplacingTheFile) {
+    Folder.Write("settings", "Credits int 2\nend\n");
+    std::filesystem::create_hard_link(Folder / "settings", Folder / "old");
+
+    SettingsFile settings = Open();
+    settings.SetInt("Credits", 1);
+    settings.SetFloat("Volume", 0.5f);
+    settings.SaveIfDue();
+    EXPECT_EQ(Saved(), (SettingValues{{"Credits", 1}, {"Volume", 0.5f}}));
+    EXPECT_EQ(Folder.Read("old"), "Credits int 2\nend\n") << "Writing in place could be cut short";
+}
+
+TEST_F(SettingsOnDisk, ADraggedSliderIsSavedNowAndThenAndOnceItRests) {
+    SettingsFile settings = Open();
+    int noOfWrites = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Time.Now += 1.0 / 60;
+        settings.SetFloat("Volume", static_cast<float>(std::min(frame, 120)) / 120);
+        settings.SaveIfDue();
+        if (std::filesystem::exists(Folder / "settings")) {
+            std::filesystem::rename(Folder / "settings", Folder / "latest");
+            ++noOfWrites;
+        }
+    }
+    EXPECT_EQ(noOfWrites, 4);
+    EXPECT_EQ(Open("latest").GetFloat("Volume"), 1);
+}
+
+TEST_F(SettingsOnDisk, AnUnreadableLineCostsOnlyItself) {
+    for (const std::string line : {"B int", "B int 1x", "B int 1 2", "B int 0.5", "B int 2147483648",
+                                   "B float nan", "B float 1e99", "B text 1", "\xff\xfe"}) {
+        EXPECT_EQ(Salvage("A int 1\n" + line + "\nC float 2\nend\n"), (SettingValues{{"A", 1}, {"C", 2.0f}}))
+            << line;
+    }
+}
+
+TEST_F(SettingsOnDisk, AFileCutShortAnywhereGivesNoShortenedNumber) {
+    const std::string whole = "A int 123\nB int 456\nend\n";
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SettingValues expected;
+        if (length >= whole.find('B')) expected["A"] = 123;
+        if (length >= whole.find("end")) expected["B"] = 456;
+        EXPECT_EQ(Salvage(whole.substr(0, length)), expected) << length;
+    }
+}
+
+TEST_F(SettingsOnDisk, RandomBytesGiveNoValues) {
+    SeededRandom random(Seed{5});
+    for (const int length : {1, 100, 10'000, 200'000}) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random.IntBelow(0, 256));
+        EXPECT_TRUE(Salvage(bytes).empty());
+    }
+}
+
+TEST_F(SettingsOnDisk, OfAnOversizedFileTheBeginningIsKeptAndNewValuesLast) {
+    std::string contents = "Credits int 7\n";
+    for (int key = 0; key < 50'000; ++key) contents += "Junk" + std::to_string(key) + " int 0\n";
+    EXPECT_EQ(Salvage(contents + "end\n").at("Credits"), MemorySettings::Value{7});
+
+    Open().SetInt("Volume", 3);
+    EXPECT_EQ(Open().GetInt("Volume"), 3);
+}
+
+TEST_F(SettingsOnDisk, AnUnwritableFolderIsReportedOnceAndPlayGoesOn) {
+    // Permissions would not stop a test that runs as root; a file in the folder's place does.
+    Folder.Write("folder", "");
+    SettingsFile settings = Open("folder/settings");
+    for (int credits = 1; credits <= 3; ++credits) {
+        settings.SetInt("Credits", credits);
+        settings.SaveIfDue();
+        EXPECT_EQ(settings.GetInt("Credits"), credits);
+    }
+    EXPECT_EQ(Log.Lines.size(), 1u);
+}
+
+TEST(DiskFiles, WritesLinesOrFails) {
+    const ScratchFolder folder;
+    DiskFiles files;
+    files.WriteLines(folder / "dump", {"one", "", "two"});
+    EXPECT_EQ(folder.Read("dump"), "one\n\ntwo\n");
+    EXPECT_THROW(files.WriteLines(folder / "dump/below", {"one"}), Failure);
+}
+
+}  // namespace
+}  // namespace blockwright
