@@ -17,7 +17,8 @@ public:
 
     /// Adds `NoOfVInC` rings, of `NoOfVInR[r]` vertices of `MA` each, and a band between each and the next.
     void CrMLayeredPolygonClose(const VertexGrid& MA, int NoOfVInC, const std::vector<int>& NoOfVInR);
-    /// Joins rims that lie within 1.1 of one another with further triangles.
+    /// Joins rims that lie within 1.1 of one another, each link to the nearest node across the gap. That
+    /// suits gaps well narrower than the links are long; otherwise triangles can clash, which is a `Failure`.
     void StichType1();
     /// A new mesh of everything added so far.
     MeshPtr ReturnMesh() const;
