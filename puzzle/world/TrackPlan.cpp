@@ -1,0 +1,40 @@
+#include "puzzle/world/TrackPlan.h"
+
+namespace blockwright {
+namespace {
+
+/// Where the track leaves a cell for its neighbour: the middle of their common side, at the neighbour's
+/// level.
+PosDir Crossing(GridCell from, GridCell to, Vec3 cellSize) {
+    const GridStep step = from.StepTo(to);
+    const Vec3 direction{static_cast<float>(step.x), 0, static_cast<float>(step.z)};
+    const Vec3 inCells =
+        Vec3{static_cast<float>(to.x), static_cast<float>(to.level), static_cast<float>(to.z)} -
+        direction / 2;
+    return {{inCells.x * cellSize.x, inCells.y * cellSize.y, inCells.z * cellSize.z}, direction};
+}
+
+}  // namespace
+
+std::vector<PosDir> PlanTrack(GridCell firstUnit, std::span<const GridCell> route, GridCell secondUnit,
+                              Vec3 cellSize) {
+    PosDir start = Crossing(firstUnit, route.front(), cellSize);
+    if (route.front().level != firstUnit.level) {
+        // The first cell is an overpass, so the track has to climb from the middle of the unit's own cell.
+        start.Position = {static_cast<float>(firstUnit.x) * cellSize.x, 0,
+                          static_cast<float>(firstUnit.z) * cellSize.z};
+    }
+
+    std::vector<PosDir> joints{start};
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const bool isLast = i + 1 == route.size();
+        const PosDir entry = Crossing(i == 0 ? firstUnit : route[i - 1], route[i], cellSize);
+        const PosDir exit = Crossing(route[i], isLast ? secondUnit : route[i + 1], cellSize);
+        const bool bends = exit.Direction != entry.Direction || exit.Position.y != entry.Position.y;
+        if (bends) joints.push_back(entry);
+        if (bends || isLast) joints.push_back(exit);
+    }
+    return joints;
+}
+
+}  // namespace blockwright

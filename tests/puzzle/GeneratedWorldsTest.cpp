@@ -1,0 +1,145 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "PuzzleFixture.h"
+#include "tests/support/Expectations.h"
+
+namespace blockwright {
+namespace {
+
+constexpr int VerticesPerTrackFace = 22;
+
+/// A world that the engine has run until the generator had nothing left to do.
+class GeneratedWorld {
+public:
+    GeneratedWorld(Seed seed, int noOfBridges)
+        : engine_(seed), creator_(engine_.Objects.Create("Puzzle").Add<TeskPuzzleCreator>()) {
+        engine_.Step();
+        creator_.LevelVar = noOfBridges;
+        // A frame is shorter than a fixed step, so it meshes one path at most.
+        for (int frame = 0; frame < 1000 && !World().IsIdle(); ++frame) {
+            int meshNo = World().NoOfMeshInArr;
+            engine_.Step();
+            while (meshNo < World().NoOfMeshInArr)
+                tracks_[World().MCrCurrPUNo].push_back(World().MeshArr[meshNo++]);
+        }
+    }
+
+    const PuzzleGOWorld& World() const { return *creator_.PGOW; }
+
+    void ExpectSound() const {
+        ASSERT_TRUE(World().IsIdle());
+        EXPECT_EQ(engine_.Guard.NoOfAbandoned(), 0);
+        EXPECT_EQ(creator_.NoOfObstructions, creator_.LevelVar);
+        for (const std::int64_t unitNo : creator_.CPU.Items()) {
+            if (Unit(unitNo).Type != PUTypePath) {
+                EXPECT_EQ(World().OccupyingPU[Unit(unitNo).PGOWLoc], unitNo);
+            } else if (std::ranges::count(World().UnlaidPaths, unitNo) == 1) {
+                EXPECT_FALSE(tracks_.contains(unitNo));
+            } else {
+                ExpectChainOfNeighbours(unitNo);
+                ExpectContinuousTrack(unitNo);
+            }
+        }
+        ExpectAButtonBeforeEveryBridge();
+    }
+
+private:
+    const PuzzleUnitCls& Unit(std::int64_t unitNo) const { return creator_.CPU.PuzzleUnits[unitNo]; }
+    GridCell CellAtEnd(std::int64_t pathNo, int end) const {
+        return Unit(Unit(pathNo).Connections[end].ConnectedToPU).PGOWLoc;
+    }
+
+    Vec3 GroundBetween(GridCell a, GridCell b) const {
+        return Vec3{static_cast<float>(a.x + b.x), 0, static_cast<float>(a.z + b.z)} *
+               (World().GridSize.x / 2);
+    }
+
+    void ExpectChainOfNeighbours(std::int64_t pathNo) const {
+        const auto areNeighbours = [](GridCell a, GridCell b) {
+            return std::abs(a.x - b.x) + std::abs(a.z - b.z) == 1;
+        };
+        GridCell previous = CellAtEnd(pathNo, 0);
+        for (const GridCell cell : World().Routes[pathNo]) {
+            EXPECT_EQ(World().OccupyingPU[cell], pathNo);
+            EXPECT_TRUE(areNeighbours(previous, cell));
+            previous = cell;
+        }
+        EXPECT_TRUE(areNeighbours(previous, CellAtEnd(pathNo, 1)));
+    }
+
+    /// The two edges of the channel's floor, at the start (0) or the end (1) of a stretch.
+    static std::pair<Vec3, Vec3> FloorEdges(const RenderMesh& stretch, int end) {
+        const int first = 2 * VerticesPerTrackFace + end * (VerticesPerTrackFace - 2);
+        return {stretch.Vertices.at(first), stretch.Vertices.at(first + 1)};
+    }
+
+    void ExpectContinuousTrack(std::int64_t pathNo) const {
+        const bool cutShort =
+            World().NoOfMeshInArr == PuzzleGOWorld::MaxNoOfMeshes && pathNo <= World().MCrCurrPUNo;
+        if (cutShort) return;
+        constexpr float Gap = 1e-3f;  // A few float steps, 1000 units from the origin.
+        const std::vector<MeshPtr>& track = tracks_.at(pathNo);
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            EXPECT_TRUE(
+                std::ranges::all_of(track[i]->Vertices, [](Vec3 v) { return std::isfinite(Length(v)); }));
+            if (i == 0) continue;
+            EXPECT_TRUE(Near(FloorEdges(*track[i], 0).first, FloorEdges(*track[i - 1], 1).first, Gap));
+            EXPECT_TRUE(Near(FloorEdges(*track[i], 0).second, FloorEdges(*track[i - 1], 1).second, Gap));
+        }
+
+        const auto middle = [](std::pair<Vec3, Vec3> edges) { return (edges.first + edges.second) / 2; };
+        const std::vector<GridCell>& route = World().Routes[pathNo];
+        const GridCell firstUnit = CellAtEnd(pathNo, 0);
+        const bool startsWithARamp = route.front().level == GridCell::Overpass;
+        EXPECT_TRUE(Near(middle(FloorEdges(*track.front(), 0)),
+                         GroundBetween(firstUnit, startsWithARamp ? firstUnit : route.front()), Gap));
+        EXPECT_TRUE(Near(middle(FloorEdges(*track.back(), 1)),
+                         GroundBetween(route.back(), CellAtEnd(pathNo, 1)), Gap));
+    }
+
+    /// Also that the walkthrough never jumps: it comes to each unit from one that it has been to.
+    void ExpectAButtonBeforeEveryBridge() const {
+        std::set<int> pressed;
+        std::set<std::int64_t> visited{creator_.StartPU};
+        for (const std::int64_t decisionNo : Walkthrough(creator_)) {
+            const std::int64_t unitNo = creator_.CDU.DU[decisionNo].ActionPUNoLoc;
+            const PuzzleUnitCls& unit = Unit(unitNo);
+            if (unit.Type == PUTypePushButton) pressed.insert(unit.ColorType);
+            EXPECT_TRUE(unit.Type != PUTypeBridge || pressed.contains(unit.ColorType));
+            if (!visited.insert(unitNo).second) continue;
+
+            const std::int64_t cameFrom = unit.Connections[PuzzleUnitCls::TowardStart].ConnectedToPU;
+            EXPECT_TRUE(visited.contains(cameFrom));
+            EXPECT_NE(unit.Type == PUTypePath, Unit(cameFrom).Type == PUTypePath);
+        }
+        EXPECT_EQ(std::ssize(visited), creator_.CPU.NoOfItems);
+    }
+
+    TestEngine engine_;
+    TeskPuzzleCreator& creator_;
+    std::map<std::int64_t, std::vector<MeshPtr>> tracks_;
+};
+
+TEST(GeneratedWorlds, WithOneBridgeAreSound) {
+    for (std::uint64_t seed = 1; seed <= 500 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        const GeneratedWorld generated(Seed{seed}, 1);
+        generated.ExpectSound();
+        EXPECT_LT(generated.World().NoOfMeshInArr, PuzzleGOWorld::MaxNoOfMeshes);
+    }
+}
+
+TEST(GeneratedWorlds, WithSeveralBridgesAreSoundAsFarAsTheMeshesLast) {
+    for (std::uint64_t seed = 1; seed <= 60 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        GeneratedWorld(Seed{seed}, 2 + static_cast<int>(seed % 7)).ExpectSound();
+    }
+    EXPECT_EQ(GeneratedWorld(Seed{1}, 12).World().NoOfMeshInArr, PuzzleGOWorld::MaxNoOfMeshes);
+}
+
+}  // namespace
+
+}  // namespace blockwright
