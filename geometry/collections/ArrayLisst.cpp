@@ -1,5 +1,6 @@
 #include "geometry/collections/ArrayLisst.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -23,6 +24,7 @@ std::int64_t ArrayLisst::AddNewItem() {
     ItemVal[NoOfItems] = itemNo;
     ItemNoLoc[itemNo] = NoOfItems++;
     IsExisting[itemNo] = true;
+    mostItemsSoFar_ = std::max(mostItemsSoFar_, NoOfItems);
     return itemNo;
 }
 
@@ -34,6 +36,15 @@ void ArrayLisst::DeleteItem(std::int64_t ItemNo) {
     ItemVal[hole] = last;
     ItemNoLoc[last] = hole;
     IsExisting[ItemNo] = false;
+}
+
+void ArrayLisst::Clear() {
+    for (std::int64_t itemNo = Capacity() - mostItemsSoFar_; itemNo < Capacity(); ++itemNo) {
+        FreeItemVal[itemNo] = itemNo;
+        IsExisting[itemNo] = false;
+    }
+    NoOfItems = mostItemsSoFar_ = 0;
+    NoOfFreeItems = Capacity();
 }
 
 void ArrayLisst::RequireInUse(std::int64_t itemNo, const char* kind) const {

@@ -28,6 +28,9 @@ public:
     /// Takes a number back, if it is in use. The last number of the dense list moves into its position.
     virtual void DeleteItem(std::int64_t ItemNo);
 
+    /// Takes all numbers back, to be issued again as by a fresh pool. Costs only as much as was used.
+    void Clear();
+
     /// The numbers in use, in dense-list order. Adding or deleting an item outdates the view.
     std::span<const std::int64_t> Items() const { return {ItemVal.begin(), ItemVal.begin() + NoOfItems}; }
     std::int64_t Capacity() const { return ItemVal.Length(); }
@@ -40,6 +43,9 @@ public:
     CheckedArray<std::int64_t> FreeItemVal;  ///< The stack of free numbers.
     std::int64_t NoOfFreeItems;
     CheckedArray<std::int64_t> ItemNoLoc;  ///< By item number in use: its position in `ItemVal`.
+
+private:
+    std::int64_t mostItemsSoFar_ = 0;
 };
 
 }  // namespace blockwright

@@ -13,6 +13,10 @@ CollectionV2NodeLink::CollectionV2NodeLink(std::int64_t MaxNoOfitems)
       LinkSurfaceEdge(MaxNoOfitems) {}
 
 void CollectionV2NodeLink::Reset(std::int64_t MaxNoOfitems) {
+    if (MaxNoOfitems == Nodes.Length()) {
+        for (ArrayLisst* pool : {&NodeList, &LinkList, &TriangleList, &LinkSurfaceEdge.Alist}) pool->Clear();
+        return;
+    }
     const std::int64_t madeLast = LongVar;
     *this = CollectionV2NodeLink(MaxNoOfitems);
     LongVar = madeLast;
@@ -48,6 +52,19 @@ std::int64_t CollectionV2NodeLink::CreateTriangle(const std::array<std::int64_t,
     return triangleNo;
 }
 
+void CollectionV2NodeLink::AddMesh(const RenderMesh& mesh, float mergeDistance) {
+    CheckedArray<std::int64_t> nodeOf("A mesh's vertex list", std::ssize(mesh.Vertices));
+    for (std::int64_t vertex = 0; vertex < nodeOf.Length(); ++vertex) {
+        nodeOf[vertex] = CreateNewNodeWithV3(mesh.Vertices[vertex], mergeDistance);
+    }
+    for (std::int64_t number = 0; number < mesh.NoOfTriangles(); ++number) {
+        const auto node = [&](int corner) { return nodeOf[mesh.Triangles[3 * number + corner]]; };
+        if (node(0) != node(1) && node(1) != node(2) && node(2) != node(0)) {
+            CreateTriangle({node(0), node(1), node(2)});
+        }
+    }
+}
+
 void CollectionV2NodeLink::DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes) {
     DetachFromSides(TriangleNo, DontDeleteLinks, GoDeleteNodes);
     TriangleList.DeleteItem(TriangleNo);
@@ -70,6 +87,33 @@ std::int64_t CollectionV2NodeLink::GetLinkNoOfTriangleViaNode(std::int64_t Trian
         FindLink(NodeNo, triangle.NodeAfter(static_cast<int>(corner - triangle.Nodes.begin())));
     const auto links = Nodes[NodeNo].Connections();
     return side != NoItem || links.empty() ? side : links.back();
+}
+
+std::vector<Vec3> CollectionV2NodeLink::NodePoints() const {
+    std::vector<Vec3> points;
+    points.reserve(NodeList.NoOfItems);
+    for (const std::int64_t nodeNo : NodeList.Items()) points.push_back(Nodes[nodeNo].pt);
+    return points;
+}
+
+std::vector<Segment> CollectionV2NodeLink::Sides() const {
+    std::vector<Segment> sides;
+    sides.reserve(LinkList.NoOfItems);
+    for (const std::int64_t linkNo : LinkList.Items()) sides.push_back(SegmentOf(linkNo));
+    return sides;
+}
+
+std::vector<Segment> CollectionV2NodeLink::BoundarySides() const {
+    std::vector<Segment> sides;
+    for (const std::int64_t linkNo : LinkList.Items()) {
+        const V2Link& link = Links[linkNo];
+        if (link.NoOfTrianglesConnected != 1) continue;
+        const V2Triangle& triangle = Triangles[link.TriangleNosConnected[0]];
+        const auto start = std::ranges::find(triangle.Nodes, link.SNode) - triangle.Nodes.begin();
+        const bool runsWithTriangle = triangle.NodeAfter(static_cast<int>(start)) == link.ENode;
+        sides.push_back(runsWithTriangle ? SegmentOf(linkNo) : SegmentOf(linkNo).Reversed());
+    }
+    return sides;
 }
 
 std::int64_t CollectionV2NodeLink::FirstNodeWithin(Vec3 point, double tolerance) const {

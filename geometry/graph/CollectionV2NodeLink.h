@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "geometry/collections/UniqueLongArrayLisst.h"
 #include "geometry/graph/GraphLink.h"
 #include "geometry/graph/GraphNode.h"
 #include "geometry/graph/NodeLinkGraph.h"
+#include "geometry/predicates/Segment.h"
+#include "platform/values/RenderMesh.h"
 
 namespace blockwright {
 
@@ -40,12 +43,29 @@ public:
 
     /// A new triangle on these nodes. Its sides are the existing links, or new ones.
     std::int64_t CreateTriangle(const std::array<std::int64_t, 3>& NodesVar);
+    /// Adds a mesh's vertices, those within `mergeDistance` as one node, and the triangles that keep three.
+    void AddMesh(const RenderMesh& mesh, float mergeDistance);
     /// Deletes a triangle and, unless `DontDeleteLinks`, the sides that it leaves without triangles.
     void DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes);
     /// Gives a triangle new corners under the same number.
     void RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2, std::int64_t NN3);
     /// The side that leaves a corner in winding order. Failing that, the corner's last link, or `NoItem`.
     std::int64_t GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo, std::int64_t NodeNo) const;
+
+    /// The points of a link's start and end.
+    Segment SegmentOf(std::int64_t linkNo) const {
+        return {Nodes[Links[linkNo].SNode].pt, Nodes[Links[linkNo].ENode].pt};
+    }
+    /// The points of three nodes.
+    Triangle PointsOf(const std::array<std::int64_t, 3>& nodeNos) const {
+        return {Nodes[nodeNos[0]].pt, Nodes[nodeNos[1]].pt, Nodes[nodeNos[2]].pt};
+    }
+    /// The points of all nodes, in node-list order.
+    std::vector<Vec3> NodePoints() const;
+    /// All links, in link-list order.
+    std::vector<Segment> Sides() const;
+    /// The links that have one triangle, in link-list order, each running the way its triangle is wound.
+    std::vector<Segment> BoundarySides() const;
 
     ItemStore<V2Triangle> Triangles;
     ArrayLisst TriangleList;

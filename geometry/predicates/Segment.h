@@ -15,6 +15,8 @@ struct Segment {
     Vec3 Direction() const { return End - Start; }
     Vec3 Middle() const { return (Start + End) / 2; }
     Segment Reversed() const { return {End, Start}; }
+
+    friend bool operator==(Segment, Segment) = default;
 };
 
 /// The sides of the closed loop through `corners`.

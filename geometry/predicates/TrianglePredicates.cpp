@@ -4,6 +4,7 @@
 
 #include "geometry/predicates/MiscFunctions.h"
 #include "geometry/predicates/SideSearch.h"
+#include "geometry/predicates/TriangleParts.h"
 #include "geometry/predicates/Winding.h"
 
 namespace blockwright {
@@ -11,18 +12,6 @@ namespace {
 
 constexpr float InsideTurnTolerance = 0.02f;
 constexpr double CoplanarTolerance = 1e-5;
-
-std::array<Segment, 3> SidesOf(const Triangle& t) {
-    return {{{t[0], t[1]}, {t[1], t[2]}, {t[2], t[0]}}};
-}
-
-Vec3 NormalOf(const Triangle& t) {
-    return MiscFunctions::GetNormal(t[0], t[1], t[2]);
-}
-
-Vec3 CentroidOf(const Triangle& t) {
-    return MiscFunctions::TriangleMidPt(t[0], t[1], t[2]);
-}
 
 bool WindsOnceAround(const Triangle& triangle, Vec3 point, float tolerance) {
     return MiscFunctions::IsEq(FullTurn, WindingAngle(point, NormalOf(triangle), SidesOf(triangle)),

@@ -16,12 +16,23 @@ struct Bounds {
     static Bounds Around(std::span<const Vec3> points) {
         if (points.empty()) return {};
         Bounds box{points.front(), points.front()};
-        for (const Vec3 p : points) {
-            box.Min = {std::min(box.Min.x, p.x), std::min(box.Min.y, p.y), std::min(box.Min.z, p.z)};
-            box.Max = {std::max(box.Max.x, p.x), std::max(box.Max.y, p.y), std::max(box.Max.z, p.z)};
-        }
+        for (const Vec3 point : points) box.Include(point);
         return box;
     }
+
+    /// Grows the box to hold `p`.
+    void Include(Vec3 p) {
+        Min = {std::min(Min.x, p.x), std::min(Min.y, p.y), std::min(Min.z, p.z)};
+        Max = {std::max(Max.x, p.x), std::max(Max.y, p.y), std::max(Max.z, p.z)};
+    }
+
+    /// True when the boxes overlap, or are no more than `margin` apart on every axis.
+    bool Reaches(const Bounds& other, float margin) const {
+        return other.Min.x <= Max.x + margin && Min.x <= other.Max.x + margin &&
+               other.Min.y <= Max.y + margin && Min.y <= other.Max.y + margin &&
+               other.Min.z <= Max.z + margin && Min.z <= other.Max.z + margin;
+    }
+    bool Reaches(Vec3 point, float margin) const { return Reaches(Bounds{point, point}, margin); }
 };
 
 }  // namespace blockwright

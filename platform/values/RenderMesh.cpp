@@ -22,6 +22,12 @@ Triangle RenderMesh::TriangleAt(std::int64_t number) const {
     return corners;
 }
 
+std::vector<Triangle> RenderMesh::AllTriangles() const {
+    std::vector<Triangle> all(NoOfTriangles());
+    for (std::int64_t number = 0; number < NoOfTriangles(); ++number) all[number] = TriangleAt(number);
+    return all;
+}
+
 void RenderMesh::RecalculateNormals() {
     Normals.assign(Vertices.size(), Vec3{});
     for (std::int64_t number = 0; number < NoOfTriangles(); ++number) {

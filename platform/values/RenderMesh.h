@@ -27,6 +27,7 @@ struct RenderMesh {
 
     /// The corners of triangle `number`. A missing triangle or vertex is a `Failure`.
     Triangle TriangleAt(std::int64_t number) const;
+    std::vector<Triangle> AllTriangles() const;
 
     /// Gives each vertex the unit mean, by area, of its triangles' facings.
     void RecalculateNormals();

@@ -1,0 +1,47 @@
+#include <string>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/scene/MeshComponents.h"
+#include "solids/Obj3dCls.h"
+
+namespace blockwright {
+namespace {
+
+SceneObject& ShowMesh(std::string name, const MeshPtr& mesh) {
+    Engine& engine = Engine::Current();
+    SceneObject& object = engine.Objects.Create(std::move(name));
+    object.Add<MeshFilter>().Mesh = mesh;
+    object.Add<MeshRenderer>().Look = engine.Materials.Find(FaceMaterialPath);
+    object.Add<MeshCollider>().Mesh = mesh;
+    return object;
+}
+
+}  // namespace
+
+void Obj3dCls::CreateGOToEachMesh() {
+    GOForMeshes = {"A solid's scene objects", NoOfMeshAdded};
+    for (std::int64_t face = 0; face < NoOfMeshAdded; ++face) {
+        GOForMeshes[face] = ShowMesh(std::string("M").append(std::to_string(face)), MeshArr[face]);
+    }
+}
+
+void Obj3dCls::CombMeshCrGo() {
+    GoForCombinedMesh = ShowMesh("MeshPO", CombReturnMesh());
+}
+
+void Obj3dCls::TurnOffAllMEsh() {
+    for (std::int64_t face = 0; face < NoOfMeshAdded; ++face) DestructObj.DestroyThis(GOForMeshes[face]);
+}
+
+void Obj3dCls::InactivateAllMesh() {
+    for (std::int64_t face = 0; face < NoOfMeshAdded; ++face)
+        DestructObj.SetThisActiveFalse(GOForMeshes[face]);
+}
+
+void Obj3dCls::ActivateAllMesh() {
+    for (std::int64_t face = 0; face < NoOfMeshAdded; ++face)
+        DestructObj.SetThisActiveTrue(GOForMeshes[face]);
+}
+
+}  // namespace blockwright

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "geometry/predicates/MiscFunctions.h"
+
+namespace blockwright {
+
+class CollectionV2NodeLinkForobj3d;
+
+/// The operations on whole solids. None changes its operands, and a solid returned has faces only: no
+/// outlines and no scene objects.
+class Obj3dMiscFunctions {
+public:
+    /// The union of two closed solids whose outlines are defined. `AddInstead` has no effect.
+    ///
+    /// The result is closed, has one mesh for each plane and facing, wound outward, and has a vertex only
+    /// where some face has a corner. Faces that are glued together vanish. Where that cannot be had, because
+    /// a capacity runs out (see Limits.h) or a detail is as small as the tolerances, it is a `Failure`.
+    static std::unique_ptr<Obj3dCls> SubtObj3dV2(const Obj3dCls& O3d1, const Obj3dCls& O3d2, bool AddInstead);
+
+    /// True when the solids, whose outlines are defined, have the same shape at the same place, to 0.001.
+    /// How their surfaces are divided into meshes, triangles and sides does not matter.
+    static bool O3dO3dIsSame(const Obj3dCls& O3d1, const Obj3dCls& O3d2);
+
+    /// A solid with a copy of each face.
+    static std::unique_ptr<Obj3dCls> CopyO3d(const Obj3dCls& O3dFrom);
+
+    /// An older method that works face by face: the union when `AddInstead`, else `O3d1` minus `O3d2`. It
+    /// merges no faces and does not check its result, which can be wrong along the cuts.
+    static std::unique_ptr<Obj3dCls> SubtObj3d(const Obj3dCls& O3d1, const Obj3dCls& O3d2, bool AddInstead);
+
+    /// Fills the empty outline `ToPMEV` with the sides of `FromPMEV`, ready to be cut.
+    static void CopyPseudoMeshEdgeVertices(const PseudoMeshEdgeVertices& FromPMEV,
+                                           PseudoMeshEdgeVertices& ToPMEV);
+
+    /// A graph of the mesh's distinct vertices and its triangles.
+    static std::unique_ptr<CollectionV2NodeLinkForobj3d> MeshToPseudoMesh(const RenderMesh& Mvar);
+
+    MiscFunctions MF;
+};
+
+}  // namespace blockwright

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <utility>
+
+#include "solids/Limits.h"
+#include "solids/Obj3dCls.h"
+#include "solids/flat/Seams.h"
+
+namespace blockwright {
+namespace {
+
+using Triangulator = CollectionV2NodeLinkForobj3d;
+
+constexpr std::int64_t MostOppositeFaces = 50;
+constexpr std::int64_t MostGluedTriangles = 100;
+
+/// The faces of both solids, those of the first before those of the second.
+struct Faces {
+    std::vector<FlatRegion> Uncut;
+    std::vector<PseudoMeshEdgeVertices> Cut;  ///< By the other solid.
+};
+
+/// What is left of one group of faces.
+struct JoinedFace {
+    MeshPtr Mesh;
+    Vec3 Facing;
+};
+
+void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
+    for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
+        const PseudoMeshEdgeVertices& outline = solid.Outline(face);
+        faces.Uncut.emplace_back(outline.Sides());
+        PseudoMeshEdgeVertices& copy = faces.Cut.emplace_back(outline.Nodes.Length());
+        Obj3dMiscFunctions::CopyPseudoMeshEdgeVertices(outline, copy);
+        copy.SetDontCrossLinesViaO3dAndRedefineEdge(cutter, /*GoReset=*/true);
+    }
+}
+
+/// Covers the group's faces with triangles, none of which straddles a cut.
+void Triangulate(const RegionGroup& group, const Faces& faces, Triangulator& triangulator) {
+    triangulator.Reset();
+    triangulator.StandardNormalForTriangle = faces.Uncut[group.front()].Facing();
+    triangulator.BorderEdges.emplace(BorderCapacity);
+    for (const std::size_t member : group) {
+        triangulator.BorderEdges->InsertLines(faces.Uncut[member].Sides());
+        triangulator.DCL.InsertLines(faces.Cut[member].Sides());
+    }
+    for (const std::size_t member : group) {
+        for (const Vec3 point : faces.Cut[member].NodePoints())
+            triangulator.InsertAPointInCOnnectionSystem(point);
+    }
+    triangulator.AddMissingLinks();
+}
+
+/// Where a face of the same plane looks the other way, there is solid on both sides.
+void DropGluedTriangles(const FlatRegion& seed, const Faces& faces, Triangulator& triangulator) {
+    std::int64_t noOfOpposites = 0;
+    std::int64_t noOfGlued = 0;
+    for (const FlatRegion& opposite : faces.Uncut) {
+        if (opposite.FacesLike(seed) || !opposite.IsCoplanarWith(seed)) continue;
+        RequireAtMost(MostOppositeFaces, ++noOfOpposites, "faces opposite to one");
+        noOfGlued += triangulator.DeleteTrianglesIf([&](std::int64_t triangleNo) {
+            return opposite.Contains(triangulator.MidPtOfV2Triangle(triangleNo));
+        });
+    }
+    RequireAtMost(MostGluedTriangles, noOfGlued, "glued triangles in a face");
+}
+
+bool HasExactlyTheCornersOf(const RenderMesh& mesh, std::span<const Segment> sides) {
+    const auto isCorner = [&](Vec3 vertex) { return std::ranges::count(sides, vertex, &Segment::Start) > 0; };
+    const auto startsAtVertex = [&](Segment side) {
+        return std::ranges::count(mesh.Vertices, side.Start) > 0;
+    };
+    return std::ranges::all_of(mesh.Vertices, isCorner) && std::ranges::all_of(sides, startsAtVertex);
+}
+
+/// Leaves each face a vertex wherever its outline meets a corner of any face, and nowhere else. Otherwise
+/// the points of old cuts would pile up from join to join until the outlines overflow.
+void KeepOnlyCorners(std::vector<JoinedFace>& joined, Triangulator& triangulator) {
+    SeamPoints corners(MergeDistance, TouchDistance);
+    std::vector<std::vector<Segment>> outlines;
+    for (const JoinedFace& face : joined) {
+        corners.AddEndsOf(outlines.emplace_back(Straightened(BoundaryOf(*face.Mesh))));
+    }
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const std::vector<Segment> sides = corners.Sew(outlines[i]);
+        if (HasExactlyTheCornersOf(*joined[i].Mesh, sides)) continue;
+        triangulator.TriangulateRegion(sides, joined[i].Facing);
+        joined[i].Mesh = triangulator.CreateMeshFromData();
+    }
+}
+
+void RequireClosed(const Obj3dCls& solid) {
+    std::vector<Segment> sides;
+    for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
+        std::ranges::copy(BoundaryOf(solid.Mesh(face)), std::back_inserter(sides));
+    }
+    if (!SidesCancel(sides, SameNodeDistance, TouchDistance)) throw Failure("The union is not closed");
+}
+
+}  // namespace
+
+std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, const Obj3dCls& O3d2,
+                                                          bool /*AddInstead*/) {
+    RequireAtMost(O3d1.MeshArr.Length(), O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
+    Faces faces;
+    faces.Cut.reserve(O3d1.NoOfMeshAdded + O3d2.NoOfMeshAdded);
+    AddCutFaces(O3d1, O3d2, faces);
+    AddCutFaces(O3d2, O3d1, faces);
+
+    Triangulator triangulator(TriangulatorCapacity);
+    triangulator.ExcludeO3d = &O3d1;
+    triangulator.ExcludeO3d2 = &O3d2;
+    std::vector<JoinedFace> joined;
+    for (const RegionGroup& group : GroupByPlaneAndFacing(faces.Uncut)) {
+        const FlatRegion& seed = faces.Uncut[group.front()];
+        Triangulate(group, faces, triangulator);
+        DropGluedTriangles(seed, faces, triangulator);
+        joined.push_back({triangulator.CreateMeshFromData(), seed.Facing()});
+    }
+    KeepOnlyCorners(joined, triangulator);
+
+    auto result = std::make_unique<Obj3dCls>();
+    for (JoinedFace& face : joined) {
+        if (face.Mesh->NoOfTriangles() > 0) result->InsertMesh(std::move(face.Mesh));
+    }
+    RequireClosed(*result);
+    return result;
+}
+
+}  // namespace blockwright
