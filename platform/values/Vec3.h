@@ -20,6 +20,7 @@ struct Vec3 {
 inline constexpr Vec3 AxisX{1, 0, 0};
 inline constexpr Vec3 AxisY{0, 1, 0};
 inline constexpr Vec3 AxisZ{0, 0, 1};
+inline constexpr Vec3 Axes[] = {AxisX, AxisY, AxisZ};
 
 constexpr Vec3 operator+(Vec3 a, Vec3 b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
