@@ -50,7 +50,9 @@ void BlockOutlines(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(Join, Boxes, BlockKind::Boxes)->Iterations(NoOfSequences)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Join, BoxesAndRamps, BlockKind::Ramps)->Iterations(NoOfSequences)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Join, BoxesAndRamps, BlockKind::Ramps)
+    ->Iterations(NoOfSequences)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BlockOutlines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -61,7 +61,13 @@ void PseudoMeshEdgeVertices::SetDontCrossLinesViaOwnEdge() {
 
 /// Goes from node to node, so that a cut line never lies over a side that a later crossing has to split.
 void PseudoMeshEdgeVertices::AddCutLine(std::int64_t from, std::int64_t to) {
-    std::vector<Vec3> stops = PointsAlong({Nodes[from].pt, Nodes[to].pt}, NodePoints(), TouchDistance);
+    const Segment line{Nodes[from].pt, Nodes[to].pt};
+    // Cut lines cross each other where two parts of the solid touch edge to edge in this plane.
+    for (const Segment side : Sides()) {
+        if (const std::optional<Vec3> crossing = CrossingOf(side, line)) InsertNodeAndBreakLink(*crossing);
+    }
+
+    std::vector<Vec3> stops = PointsAlong(line, NodePoints(), TouchDistance);
     stops.push_back(Nodes[to].pt);
     for (const Vec3 stop : stops) {
         std::int64_t next = NoItem;

@@ -34,7 +34,9 @@ bool IsOfKind(const BlockCorners& block, BlockKind kind) {
     for (int face = 0; face < NoOfBlockFaces; ++face) {
         if (KindOfFace(FaceNormal(block, face)) > kind) return false;
     }
-    const auto isInSpace = [](Vec3 corner) { return Bounds{SpaceCentre, SpaceCentre}.Reaches(corner, SpaceSize / 2.0f); };
+    const auto isInSpace = [](Vec3 corner) {
+        return Bounds{SpaceCentre, SpaceCentre}.Reaches(corner, SpaceSize / 2.0f);
+    };
     return IsConvex(block) && (kind == BlockKind::Free || std::ranges::all_of(block, isInSpace));
 }
 
@@ -55,7 +57,8 @@ std::vector<BlockCorners> RandomBlocks(BlockKind kind, std::int64_t count, Rando
     std::vector<BlockCorners> blocks(count);
     for (BlockCorners& block : blocks) {
         block = RandomBox(kind == BlockKind::Cells, random);
-        if (kind > BlockKind::Boxes && random.IntBelow(0, 2) == 1) block = RandomlyStretched(block, kind, random);
+        if (kind > BlockKind::Boxes && random.IntBelow(0, 2) == 1)
+            block = RandomlyStretched(block, kind, random);
     }
     return blocks;
 }

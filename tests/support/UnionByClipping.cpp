@@ -34,7 +34,8 @@ Block FacesOf(const BlockCorners& corners) {
         if (FaceNormal(corners, face) == Vec3{}) continue;
         const auto& [first, second] = RGOTris[face];
         Polygon loop;
-        for (const int corner : {first[0], first[1], second[2], first[2]}) loop.push_back(Precise(corners[corner]));
+        for (const int corner : {first[0], first[1], second[2], first[2]})
+            loop.push_back(Precise(corners[corner]));
         block.push_back({loop, Precise(FaceNormal(corners, face))});
     }
     return block;
@@ -57,7 +58,8 @@ Polygon Clipped(const Polygon& polygon, const Face& plane, double side) {
         const double fromHeight = side * plane.HeightOf(from);
         const double toHeight = side * plane.HeightOf(to);
         if (fromHeight >= 0) part.push_back(from);
-        if (fromHeight * toHeight < 0) part.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
+        if (fromHeight * toHeight < 0)
+            part.push_back(from + (to - from) * (fromHeight / (fromHeight - toHeight)));
     }
     return part;
 }
@@ -77,7 +79,8 @@ std::vector<Polygon> Outside(const std::vector<Polygon>& pieces, const Face& fac
 }
 
 bool HasFaceLike(const std::vector<Face>& faces, const Face& face) {
-    return std::ranges::any_of(faces, [&](const Face& other) { return face.IsInPlaneOf(other) && face.FacesLike(other); });
+    return std::ranges::any_of(
+        faces, [&](const Face& other) { return face.IsInPlaneOf(other) && face.FacesLike(other); });
 }
 
 /// Surface that two blocks share counts for the earlier one.

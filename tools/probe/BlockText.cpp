@@ -24,7 +24,8 @@ std::vector<BlockCorners> ReadBlocks(std::string_view text) {
     std::istringstream words{std::string(text)};
     for (std::string word; words >> word;) numbers.push_back(ReadCoordinate(word));
     if (numbers.empty() || numbers.size() % NumbersInABlock != 0) {
-        throw MalformedLine("expected blocks of 24 numbers, found " + std::to_string(numbers.size()) + " numbers");
+        throw MalformedLine("expected blocks of 24 numbers, found " + std::to_string(numbers.size()) +
+                            " numbers");
     }
 
     std::vector<BlockCorners> blocks(numbers.size() / NumbersInABlock);
