@@ -123,8 +123,13 @@ private:
     std::map<std::int64_t, std::vector<MeshPtr>> tracks_;
 };
 
-TEST(GeneratedWorlds, WithOneBridgeAreSound) {
-    for (std::uint64_t seed = 1; seed <= 500 && !HasFailure(); ++seed) {
+/// The seeds come in batches, which can run side by side. The parameter is a batch's first seed.
+struct GeneratedWorlds : testing::TestWithParam<std::uint64_t> {};
+constexpr std::uint64_t SeedsInBatch = 100;
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedWorlds, testing::Range<std::uint64_t>(1, 501, SeedsInBatch));
+
+TEST_P(GeneratedWorlds, WithOneBridgeAreSound) {
+    for (std::uint64_t seed = GetParam(); seed < GetParam() + SeedsInBatch && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         const GeneratedWorld generated(Seed{seed}, 1);
         generated.ExpectSound();
@@ -132,12 +137,13 @@ TEST(GeneratedWorlds, WithOneBridgeAreSound) {
     }
 }
 
-TEST(GeneratedWorlds, WithSeveralBridgesAreSoundAsFarAsTheMeshesLast) {
-    for (std::uint64_t seed = 1; seed <= 60 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        GeneratedWorld(Seed{seed}, 2 + static_cast<int>(seed % 7)).ExpectSound();
+TEST_P(GeneratedWorlds, WithSeveralBridgesAreSoundAsFarAsTheMeshesLast) {
+    for (int noOfBridges = 2; noOfBridges <= 10 && !HasFailure(); ++noOfBridges) {
+        SCOPED_TRACE(noOfBridges);
+        const GeneratedWorld generated(Seed{GetParam() + noOfBridges}, noOfBridges);
+        generated.ExpectSound();
+        EXPECT_TRUE(noOfBridges < 10 || generated.World().NoOfMeshInArr == PuzzleGOWorld::MaxNoOfMeshes);
     }
-    EXPECT_EQ(GeneratedWorld(Seed{1}, 12).World().NoOfMeshInArr, PuzzleGOWorld::MaxNoOfMeshes);
 }
 
 }  // namespace
