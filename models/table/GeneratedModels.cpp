@@ -1,0 +1,9 @@
+#include "models/table/ModelEntry.h"
+
+namespace blockwright {
+
+std::span<const ModelEntry> GeneratedModels() {
+    return {};
+}
+
+}  // namespace blockwright

@@ -1,0 +1,9 @@
+#include "tests/support/Solutions.h"
+
+namespace blockwright {
+
+std::span<const SolutionEntry> GeneratedSolutions() {
+    return {};
+}
+
+}  // namespace blockwright
