@@ -67,6 +67,7 @@ private:
     using Statuses = CheckedArray<int> DecisionUnit::*;
 
     void MakeBridge();
+    /// Puts an intersection after a path, with a branch to a new push button of that colour.
     void MakeDetour(std::int64_t pathDecision, int colour);
     std::int64_t FirstDecisionOn(std::int64_t unitNo) const;
     const PuzzleUnitCls& UnitOf(std::int64_t decisionNo) const {

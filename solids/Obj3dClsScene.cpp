@@ -11,9 +11,7 @@ namespace {
 SceneObject& ShowMesh(std::string name, const MeshPtr& mesh) {
     Engine& engine = Engine::Current();
     SceneObject& object = engine.Objects.Create(std::move(name));
-    object.Add<MeshFilter>().Mesh = mesh;
-    object.Add<MeshRenderer>().Look = engine.Materials.Find(FaceMaterialPath);
-    object.Add<MeshCollider>().Mesh = mesh;
+    AddMeshComponents(object, mesh, engine.Materials.Find(FaceMaterialPath));
     return object;
 }
 

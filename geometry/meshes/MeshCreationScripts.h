@@ -53,8 +53,7 @@ public:
     static void AddPointsToBasePathWeightedInterpolation(PosDir PD1, PosDir PD2, int NoOfDivisions,
                                                          CheckedArray<PosDir>& PathPts, int& NoOfPathPts);
     /// Appends `BasePoint` and `BaseDir` turned in equal steps through `RotationAngle` degrees. A step is
-    /// less than `TargetArcLength` / `MaxRotRadius` in *whole* radians, so a quotient below 1 appends
-    /// nothing.
+    /// less than `TargetArcLength` / `MaxRotRadius` in *whole* radians: a quotient below 1 appends nothing.
     static void AddPointsToBasePathCurveRot(Vec3 RotationAxis, double RotationAngle, Vec3 RotationPt,
                                             Vec3 BasePoint, Vec3 BaseDir, double MaxRotRadius,
                                             double TargetArcLength, CheckedArray<PosDir>& PathPts,

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Material.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/values/RenderMesh.h"
 
 namespace blockwright {
@@ -20,5 +21,12 @@ struct MeshRenderer : Component {
 struct MeshCollider : Component {
     MeshPtr Mesh;
 };
+
+/// Has an object show a mesh and take up its shape.
+inline void AddMeshComponents(SceneObject& object, const MeshPtr& mesh, const MaterialPtr& look) {
+    object.Add<MeshFilter>().Mesh = mesh;
+    object.Add<MeshRenderer>().Look = look;
+    object.Add<MeshCollider>().Mesh = mesh;
+}
 
 }  // namespace blockwright

@@ -91,7 +91,9 @@ private:
 
     /// Gives the path a free side of one of its units, if possible the one that faces the other.
     GridStep TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, std::int64_t pathNo);
+    /// A depth-first search from the route's last cell: short segments first, toward the target before away.
     bool Crawl(std::int64_t pathNo, GridCell target, GridStep arrival, int charge);
+    /// Lays a segment, which must end on free ground, and crawls on. Takes it back if that leads nowhere.
     bool TrySegment(std::int64_t pathNo, GridCell target, GridStep direction, int length, int charge);
     /// Adds the cell, or else the one above it, to the route. False when both are taken.
     bool Claim(std::int64_t pathNo, GridCell ground);

@@ -3,8 +3,7 @@
 namespace blockwright {
 namespace {
 
-/// Where the track leaves a cell for its neighbour: the middle of their common side, at the neighbour's
-/// level.
+/// Where the track passes from one cell to the next: the middle of their common side, at the next's level.
 PosDir Crossing(GridCell from, GridCell to, Vec3 cellSize) {
     const GridStep step = from.StepTo(to);
     const Vec3 direction{static_cast<float>(step.x), 0, static_cast<float>(step.z)};
