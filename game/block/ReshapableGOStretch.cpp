@@ -1,0 +1,70 @@
+#include <limits>
+
+#include "game/block/BlockRules.h"
+#include "game/block/ReshapableGO.h"
+#include "geometry/predicates/MiscFunctions.h"
+#include "platform/scene/SceneObject.h"
+
+namespace blockwright {
+namespace {
+
+constexpr double SameSnapDistance = 0.001;
+
+/// Where `FindClosestSnapPt` starts from: far outside the building space.
+constexpr Vec3 NoSnapPoint{10, 10, 10};
+
+}  // namespace
+
+/// Of the grips that the ray passes, takes hold of the one nearest the camera.
+void ReshapableGO::ChooseGrip(const Ray& ray) {
+    ClosestMPNo = -1;
+    float closestDistance = std::numeric_limits<float>::infinity();
+    for (int edge = 0; edge < NoOfBlockEdges; ++edge) {
+        const Vec3 grip = GripOf(CornerV3, edge);
+        const float distance = Distance(grip, MCam->Object().Placement.Position);
+        if (MiscFunctions::PointToRayDistance(grip, ray.Origin, ray.Ahead()) <= GripDistance &&
+            distance < closestDistance) {
+            ClosestMPNo = edge;
+            closestDistance = distance;
+        }
+    }
+    if (ClosestMPNo < 0) return;
+
+    RGOStatus = RGOStatusStretching;
+    CornerPtsBaseLocation = CornerV3;
+    PrevSnapPoint = GripOf(CornerV3, ClosestMPNo);
+    const auto [firstAxis, secondAxis] = FreeAxes(ClosestMPNo);
+    GripBasePts = {PrevSnapPoint, PrevSnapPoint + Axes[firstAxis], PrevSnapPoint + Axes[secondAxis]};
+}
+
+/// Follows the pointer from snap point to snap point. A shape that is refused leaves the last one standing.
+void ReshapableGO::StretchFrame(const Ray& ray) {
+    const Vec3 grip = GripBasePts[0];
+    DragToPt = MiscFunctions::TrianglePlaneIntersection(GripBasePts, ray.Origin, ray.Ahead(), false);
+    const Vec3 snapPoint = NearestPoint(SnapPoints(grip, ClosestMPNo), DragToPt, grip);
+    if (Distance(PrevSnapPoint, snapPoint) <= SameSnapDistance) return;
+
+    const BlockCorners stretched = WithEdgeMoved(CornerPtsBaseLocation, ClosestMPNo, snapPoint - grip);
+    if (!KeepsClearOfNeighbours(stretched, ClosestMPNo) || !AdjustmentIsOk(ClosestMPNo, snapPoint - grip))
+        return;
+
+    PrevSnapPoint = snapPoint;
+    CornerV3 = stretched;
+    UpdateMeshes();
+    if (!ForceMute) TickAS->Play();
+    HasStretched = true;
+}
+
+bool ReshapableGO::AdjustmentIsOk(int MpNoVar, Vec3 MovementV3) const {
+    return IsSoundShape(WithEdgeMoved(CornerPtsBaseLocation, MpNoVar, MovementV3));
+}
+
+Vec3 ReshapableGO::FindClosestSnapPt(Vec3 RefPt) const {
+    std::vector<Vec3> points{NoSnapPoint};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const Vec3 point : WholeStepsAlong(RefPt, axis)) points.push_back(point);
+    }
+    return NearestPoint(points, DragToPt, NoSnapPoint);
+}
+
+}  // namespace blockwright

@@ -1,0 +1,85 @@
+#include "game/edges/EdgeView.h"
+
+#include "game/edges/RedrawLimit.h"
+#include "game/world/GameWorld.h"
+#include "geometry/collections/Vect3LinkedArrLisst.h"
+#include "geometry/predicates/MiscFunctions.h"
+#include "solids/flat/Touching.h"
+
+namespace blockwright {
+namespace {
+
+constexpr float PlaneDistance = 1.5f;
+constexpr std::int64_t MostPointsOnAnEdge = 50;
+/// Far above the rounding of a projected point, so that an edge which just reaches another still cuts it.
+constexpr float CrossingDistance = 1e-4f;
+constexpr double ShortestLastRun = 0.001;
+
+}  // namespace
+
+void EdgeView::CreateView(int layer) {
+    GWScrRef = GWGO->Find<GameWorld>();
+    CEDL.emplace(NoOfLines, layer);
+}
+
+void EdgeView::RefreshProjectionPlane() {
+    const Transform& pose = Object().Placement;
+    const Vec3 ProjPlX = Cross(AxisY, pose.Forward());
+    const Vec3 ProjPlY = Cross(pose.Forward(), ProjPlX);
+    const Vec3 ProjPlLoc = pose.Position + pose.Forward() * PlaneDistance;
+    Tris = {ProjPlLoc, ProjPlLoc + ProjPlX, ProjPlLoc + ProjPlY};
+}
+
+void EdgeView::DrawEdges(const Obj3dCls& solid) {
+    const CollectionV2NodeLink& graph = solid.OutlineGraph();
+    std::vector<Segment> inSpace;
+    std::vector<Segment> projected;
+    for (const std::int64_t linkNo : graph.LinkList.Items()) {
+        const V2Link& link = graph.Links[linkNo];
+        inSpace.push_back({graph.Nodes[link.SNode].pt, graph.Nodes[link.ENode].pt});
+        projected.push_back({Project(inSpace.back().Start), Project(inSpace.back().End)});
+    }
+    for (std::size_t edge = 0; edge < inSpace.size(); ++edge) {
+        DrawRuns(CutAtCrossings(projected[edge], projected), inSpace[edge], solid);
+    }
+}
+
+Vec3 EdgeView::Project(Vec3 point) const {
+    return MiscFunctions::TrianglePlaneIntersection(Tris, point, point + TowardViewer(point), false);
+}
+
+/// The edge's ends and its crossings with the others, in order. An edge seen end-on gives one point.
+std::vector<Vec3> EdgeView::CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges) {
+    // One place to spare, so that a point which is already there is not mistaken for one too many.
+    Vect3LinkedArrLisst cuts(MostPointsOnAnEdge + 1, edge.Start, edge.End, false);
+    for (const Segment& other : allEdges) {
+        if (&other == &edge) continue;
+        const Vec3 crossing =
+            MiscFunctions::GetIntPtAtSamePlane(edge.Start, edge.End, other.Start, other.End);
+        if (!IsOnSegment(crossing, edge, CrossingDistance) || !IsOnSegment(crossing, other, CrossingDistance))
+            continue;
+        cuts.InsertAV3(crossing);
+        if (cuts.NoOfItems > MostPointsOnAnEdge) throw RedrawLimit("An edge has too many crossings");
+    }
+    return cuts.GetV3InArr();
+}
+
+void EdgeView::DrawRuns(const std::vector<Vec3>& cuts, const Segment& edgeInSpace, const Obj3dCls& solid) {
+    Vec3 runStart = cuts.front();
+    bool runIsHidden = false;
+    for (std::size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
+        const Vec3 middle = (cuts[piece] + cuts[piece + 1]) / 2;
+        const Vec3 onEdge = MiscFunctions::GetIntPtAtSamePlane(edgeInSpace.Start, edgeInSpace.End, middle,
+                                                               middle - TowardViewer(middle));
+        const bool isHidden = IsHidden(onEdge, solid);
+        if (piece > 0 && isHidden != runIsHidden) {
+            AddLineRendered(runStart, cuts[piece], runIsHidden);
+            runStart = cuts[piece];
+        }
+        runIsHidden = isHidden;
+    }
+    if (Distance(runStart, cuts.back()) > ShortestLastRun)
+        AddLineRendered(runStart, cuts.back(), runIsHidden);
+}
+
+}  // namespace blockwright

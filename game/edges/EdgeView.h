@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/edges/ColEdgeDisplayines.h"
+#include "geometry/predicates/Segment.h"
+#include "platform/scene/SceneScript.h"
+#include "platform/values/RenderMesh.h"
+#include "solids/Obj3dCls.h"
+
+namespace blockwright {
+
+class GameWorld;
+
+/// What the camera's and the planes' edge views share: drawing a solid's edges as lines on a plane.
+///
+/// An edge can pass behind a face only where the projection of another edge crosses it. So each edge is cut
+/// at those crossings, the middle of each piece is tested, and pieces that agree are drawn as one run.
+class EdgeView : public SceneScript {
+public:
+    static constexpr std::int64_t NoOfLines = 100;
+
+    Ref<SceneObject> GWGO;  ///< Carries the game world.
+    MaterialPtr HiddenMaterial;
+    MaterialPtr ShownMaterial;
+    Triangle Tris{};                         ///< Three points of the plane on which the lines lie.
+    std::optional<ColEdgeDisplayines> CEDL;  ///< The view's lines, from the creation step on.
+
+    /// Finds no points; the views work their crossings out as they draw.
+    static std::vector<Vec3> GetProjectedIntersections(const Obj3dCls& /*O3D*/, Vec3 /*PA*/, Vec3 /*PB*/) {
+        return {};
+    }
+
+    /// Lays the plane across the line of sight of the view's own object, 1.5 ahead of it.
+    void RefreshProjectionPlane();
+
+protected:
+    /// The creation step of a view whose lines go on `layer`.
+    void CreateView(int layer);
+
+    /// Draws every edge of a solid whose outlines are defined. It may stop at a `RedrawLimit`.
+    void DrawEdges(const Obj3dCls& solid);
+
+    Ref<GameWorld> GWScrRef;
+
+private:
+    /// The direction, of any length, from a point toward whoever looks at it.
+    virtual Vec3 TowardViewer(Vec3 point) const = 0;
+    /// Whether a face of `solid` covers a point of one of its edges.
+    virtual bool IsHidden(Vec3 point, const Obj3dCls& solid) const = 0;
+    /// Shows one run.
+    virtual void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) = 0;
+
+    Vec3 Project(Vec3 point) const;
+    static std::vector<Vec3> CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges);
+    void DrawRuns(const std::vector<Vec3>& cuts, const Segment& edgeInSpace, const Obj3dCls& solid);
+};
+
+}  // namespace blockwright
