@@ -1,0 +1,46 @@
+#include "app/views/GripMarkers.h"
+
+#include "app/look/WidgetKit.h"
+
+namespace blockwright {
+namespace {
+
+// In units.
+constexpr float EdgeDotDiameter = 12;
+constexpr float CentreDotDiameter = 22;
+
+constexpr float HeldGrowth = 1.5f;
+constexpr float RimShare = 0.16f;
+
+}  // namespace
+
+GripMarkers::GripMarkers(SceneObject& parent, const GameWorld& world) : world_(world) {
+    for (int edge = 0; edge < NoOfBlockEdges; ++edge)
+        dots_.emplace_back(AddPanel(parent, palette::Grip, palette::Paper));
+}
+
+void GripMarkers::Arrange(float unit) {
+    for (const Ref<Panel>& dot : dots_) dot->SetShown(false);
+    if (!world_.RGORef) return;
+
+    const ReshapableGO& block = *world_.RGORef;
+    if (block.ActionMode == ActionModeMove) {
+        Mark(*dots_.front(), CentreOf(block.Corners()), CentreDotDiameter * unit,
+             block.RGOStatus == RGOStatusMoving);
+        return;
+    }
+    for (int edge = 0; edge < NoOfBlockEdges; ++edge) {
+        const bool held = block.RGOStatus == RGOStatusStretching && block.HeldEdge() == edge;
+        Mark(*dots_[edge], GripOf(block.Corners(), edge), EdgeDotDiameter * unit, held);
+    }
+}
+
+void GripMarkers::Mark(Panel& dot, Vec3 point, float diameter, bool held) const {
+    const float size = held ? diameter * HeldGrowth : diameter;
+    dot.SetShown(true);
+    dot.Area = ScreenRect::Around(world_.MCam->WorldToScreenPoint(point), size, size);
+    dot.CornerRadius = size / 2;
+    dot.BorderWidth = size * RimShare;
+}
+
+}  // namespace blockwright

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/world/GameWorld.h"
+#include "platform/ui/Panel.h"
+
+namespace blockwright {
+
+/// Dots on the points by which the block can be dragged: the middles of its edges, or its centre.
+class GripMarkers {
+public:
+    GripMarkers(SceneObject& parent, const GameWorld& world);
+
+    void Arrange(float unit);
+
+private:
+    void Mark(Panel& dot, Vec3 point, float diameter, bool held) const;
+
+    const GameWorld& world_;
+    std::vector<Ref<Panel>> dots_;  ///< By edge; the first also serves for the centre.
+};
+
+}  // namespace blockwright

@@ -1,0 +1,87 @@
+#include "game/edges/CameraO3dEdgeDisplay.h"
+#include "game/edges/ProjectEdgesOnThisPlane.h"
+#include "models/ModelTable.h"
+#include "tests/support/RayCheck.h"
+#include "tests/support/TestPlayer.h"
+
+namespace blockwright {
+namespace {
+
+constexpr ModelId Cube{1, 8};
+constexpr ModelId Wedge{1, 5};
+constexpr ModelId PiercedFrustum{4, 19};
+
+struct EdgeViews : testing::Test {
+    TestPlayer player;
+    CameraO3dEdgeDisplay& cameraView = *player.World.MCam->Object().Find<CameraO3dEdgeDisplay>();
+    const std::vector<ProjectEdgesOnThisPlane*> planeViews =
+        player.Objects.ActiveComponents<ProjectEdgesOnThisPlane>();
+
+    void ShowAsMainSolid(ModelId id) {
+        player.World.MainO3d = BuildModel(id);
+        cameraView.UpdateScreen();
+    }
+};
+
+TEST_F(EdgeViews, TheDrawingsOfEveryModelAgreeWithARayTest) {
+    ASSERT_EQ(planeViews.size(), DrawnSides.size());
+    player.Press("Start");
+    for (const ModelId id : ModelIds()) {
+        player.SetModel(BuildModel(id));
+        for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
+            EXPECT_EQ(FirstWrongStretch(*planeViews[side], *player.World.ModelO3d, DrawnSides[side].Outward),
+                      "")
+                << ToString(id) << ' ' << DrawnSides[side].Name;
+        }
+    }
+}
+
+TEST_F(EdgeViews, TheRayTestNoticesAnotherSolid) {
+    player.SetModel(BuildModel(Wedge));
+    EXPECT_NE(FirstWrongStretch(*planeViews[1], *JoinBlocks({&StartCorners, 1}), AxisY), "");
+}
+
+TEST_F(EdgeViews, TheDrawingsAreEmptyWithoutAModel) {
+    player.Press("Tutorial");
+    for (const auto* view : planeViews) EXPECT_GE(ShownLines(*view).size(), 4u);
+    player.Press("End tutorial");
+    for (const auto* view : planeViews) EXPECT_TRUE(ShownLines(*view).empty());
+}
+
+TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestFromAllAround) {
+    player.Press("Start");
+    for (int view = 0; view < 12; ++view) {
+        for (const ModelId id : {Cube, Wedge, PiercedFrustum}) {
+            ShowAsMainSolid(id);
+            EXPECT_EQ(FirstWrongStretch(cameraView, player.MainSolid()), "")
+                << ToString(id) << " in view " << view;
+        }
+        player.TurnCamera({263, 47});
+    }
+}
+
+TEST_F(EdgeViews, TheCamerasLinesStayOnTheSolidWhileTheCameraGlides) {
+    player.Press("Start");
+    player.Press("Insert");
+    EXPECT_EQ(ShownLines(cameraView).size(), 12u);
+
+    player.Swipe({300, 200}, {1100, 600});
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_EQ(FirstWrongStretch(cameraView, *player.Block().O3d), "");
+        ASSERT_FALSE(cameraView.CameraHasMoved());
+        player.Step();
+    }
+    player.Press("Cancel");
+    EXPECT_TRUE(ShownLines(cameraView).empty());
+}
+
+TEST_F(EdgeViews, RunningOutOfLinesStopsTheDrawingButNotThePlay) {
+    player.Press("Start");
+    for (const Vec3 corner : UnitCorners) player.BuildCell(corner * 2);
+    player.Press("Insert");
+    player.DragEdge(1, AxisX);
+    EXPECT_EQ(std::ssize(ShownLines(cameraView)), EdgeView::NoOfLines);
+}
+
+}  // namespace
+}  // namespace blockwright
