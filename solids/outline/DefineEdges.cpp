@@ -22,7 +22,9 @@ void AddToSolidGraph(const RenderMesh& face, const PseudoMeshEdgeVertices& outli
     for (const Segment side : outline.Sides()) {
         const std::int64_t start = graph.CreateNewNodeWithV3(side.Start, SameNodeDistance);
         const std::int64_t end = graph.CreateNewNodeWithV3(side.End, SameNodeDistance);
-        if (graph.FindLink(start, end) == NoItem) graph.CreateNewLink(start, end);
+        if (graph.FindLink(start, end) != NoItem) continue;
+        RequireAtMost(SolidGraphCapacity, graph.LinkList.NoOfItems + 1, "edges in a solid");
+        graph.CreateNewLink(start, end);
     }
 }
 

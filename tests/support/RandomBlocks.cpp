@@ -37,7 +37,7 @@ bool IsOfKind(const BlockCorners& block, BlockKind kind) {
     const auto isInSpace = [](Vec3 corner) {
         return Bounds{SpaceCentre, SpaceCentre}.Reaches(corner, SpaceSize / 2.0f);
     };
-    return IsConvex(block) && (kind == BlockKind::Free || std::ranges::all_of(block, isInSpace));
+    return kind == BlockKind::Free || std::ranges::all_of(block, isInSpace);
 }
 
 BlockCorners RandomlyStretched(BlockCorners block, BlockKind kind, RandomSource& random) {

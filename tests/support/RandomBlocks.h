@@ -16,7 +16,7 @@ enum class BlockKind {
     Free,    ///< Faces inclined to all three axes, and corners outside the building space.
 };
 
-/// Convex blocks that a player can make, half of them boxes.
+/// Blocks that a player can make, half of them or more boxes.
 std::vector<BlockCorners> RandomBlocks(BlockKind kind, std::int64_t count, RandomSource& random);
 
 }  // namespace blockwright

@@ -120,10 +120,4 @@ Vec3 FaceNormal(const BlockCorners& block, int face) {
     return normal;
 }
 
-bool IsConvex(const BlockCorners& block) {
-    return std::ranges::all_of(FacesOf(block), [&](const Face& face) {
-        return std::ranges::all_of(block, [&](Vec3 corner) { return face.HeightOf(Precise(corner)) <= 0; });
-    });
-}
-
 }  // namespace blockwright

@@ -4,7 +4,7 @@
 
 #include "game/block/BlockShape.h"
 
-// A second opinion on the union of convex blocks. It clips whole faces by half-spaces in double precision,
+// A second opinion on the union of blocks. It clips whole faces by half-spaces in double precision,
 // and shares neither method nor code with the kernel.
 
 namespace blockwright {
@@ -16,13 +16,10 @@ struct UnionFigures {
     std::int64_t NoOfFaces = 0;  ///< One for each plane and facing.
 };
 
-/// The figures of the union of convex blocks.
+/// The figures of the union of convex blocks, as all that a player can make are.
 UnionFigures UnionByClipping(std::span<const BlockCorners> blocks);
 
 /// Points out of a face of a block; zero when the face has collapsed. Its coordinates are whole numbers.
 Vec3 FaceNormal(const BlockCorners& block, int face);
-
-/// A player can also dent a block, by dragging an edge inward past the diagonal.
-bool IsConvex(const BlockCorners& block);
 
 }  // namespace blockwright
