@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "Timings.h"
 #include "game/block/Join.h"
 #include "platform/services/SeededRandom.h"
 #include "tests/support/RandomBlocks.h"
@@ -13,17 +12,15 @@ namespace {
 
 constexpr int NoOfSequences = 500;
 
-/// Joins the blocks in order and notes how many milliseconds each union took, outlines included.
-void TimeJoins(const std::vector<BlockCorners>& blocks, std::vector<double>& times) {
-    std::shared_ptr<Obj3dCls> mainSolid;
-    for (const BlockCorners& corners : blocks) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::shared_ptr<Obj3dCls> block = BuildBlockSolid(corners);
-        DeleteCollapsedFaces(*block);
-        const bool isUnion = mainSolid != nullptr;
-        mainSolid = JoinToMain(mainSolid.get(), block);
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-        if (isUnion) times.push_back(time.count());
+/// Joins the blocks in order and times each union, outlines included.
+void TimeJoins(const std::vector<BlockCorners>& blocks, Timings& timings) {
+    std::shared_ptr<Obj3dCls> mainSolid = JoinBlocks({&blocks.front(), 1});
+    for (std::size_t next = 1; next < blocks.size(); ++next) {
+        timings.Measure([&] {
+            const std::shared_ptr<Obj3dCls> block = BuildBlockSolid(blocks[next]);
+            DeleteCollapsedFaces(*block);
+            mainSolid = JoinToMain(mainSolid.get(), block);
+        });
     }
 }
 
@@ -31,16 +28,14 @@ void TimeJoins(const std::vector<BlockCorners>& blocks, std::vector<double>& tim
 /// of those that a player would notice.
 void Join(benchmark::State& state, BlockKind kind) {
     SeededRandom random(Seed{1});
-    std::vector<double> times;
+    Timings timings;
     for (auto _ : state) {
         state.PauseTiming();
         const std::vector<BlockCorners> blocks = RandomBlocks(kind, random.IntBelow(2, 9), random);
         state.ResumeTiming();
-        TimeJoins(blocks, times);
+        TimeJoins(blocks, timings);
     }
-    std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    timings.Report(state);
 }
 
 /// What a block costs in every frame of a move.

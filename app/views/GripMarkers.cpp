@@ -1,6 +1,7 @@
 #include "app/views/GripMarkers.h"
 
 #include "app/look/WidgetKit.h"
+#include "game/block/BlockRules.h"
 
 namespace blockwright {
 namespace {
@@ -24,14 +25,18 @@ void GripMarkers::Arrange(float unit) {
     if (!world_.RGORef) return;
 
     const ReshapableGO& block = *world_.RGORef;
+    const bool held = block.RGOStatus != RGOStatusIdle;
     if (block.ActionMode == ActionModeMove) {
-        Mark(*dots_.front(), CentreOf(block.Corners()), CentreDotDiameter * unit,
-             block.RGOStatus == RGOStatusMoving);
+        Mark(*dots_.front(), CentreOf(block.Corners()), CentreDotDiameter * unit, held);
         return;
     }
+    const Vec3 eye = world_.MCam->Object().Placement.Position;
     for (int edge = 0; edge < NoOfBlockEdges; ++edge) {
-        const bool held = block.RGOStatus == RGOStatusStretching && block.HeldEdge() == edge;
-        Mark(*dots_[edge], GripOf(block.Corners(), edge), EdgeDotDiameter * unit, held);
+        const Vec3 grip = GripOf(block.Corners(), edge);
+        // A grip behind another gets no dot, since a press on it would take the other.
+        const bool offered = held ? block.HeldEdge() == edge
+                                  : EdgeUnder(block.Corners(), {eye, Normalised(grip - eye)}, eye) == edge;
+        if (offered) Mark(*dots_[edge], grip, EdgeDotDiameter * unit, held);
     }
 }
 

@@ -114,6 +114,16 @@ std::optional<BlockCorners> ShapeAfter(const BlockCorners& corners, const BlockD
 
 }  // namespace
 
+std::optional<int> EdgeUnder(const BlockCorners& corners, const Ray& ray, Vec3 eye) {
+    std::optional<int> nearest;
+    for (int edge = 0; edge < NoOfBlockEdges; ++edge) {
+        const Vec3 grip = GripOf(corners, edge);
+        if (MiscFunctions::PointToRayDistance(grip, ray.Origin, ray.Ahead()) > GripDistance) continue;
+        if (!nearest || Distance(grip, eye) < Distance(GripOf(corners, *nearest), eye)) nearest = edge;
+    }
+    return nearest;
+}
+
 std::vector<Vec3> WholeStepsAlong(Vec3 point, int axis) {
     std::vector<Vec3> points;
     for (int step = FirstSnapStep; step <= LastSnapStep; ++step) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/block/BlockShape.h"
+#include "platform/values/Ray.h"
 
 namespace blockwright {
 
@@ -15,6 +16,12 @@ struct BlockDrag {
     int Edge = WholeBlock;
     Vec3 Movement;
 };
+
+/// How near the pointer's ray must pass to a grip to take hold of it.
+inline constexpr float GripDistance = 0.3f;
+
+/// The edge that a press takes hold of: of the grips that its ray passes, the one nearest to `eye`.
+std::optional<int> EdgeUnder(const BlockCorners& corners, const Ray& ray, Vec3 eye);
 
 /// The points to which a grip snaps, in the order in which they are tried: whole steps along one of the
 /// edge's free axes, ending inside the building space on that axis. The grip's own place is among them.

@@ -27,9 +27,6 @@ inline constexpr const char* TickClipPath = "Music/TickAC";
 /// The faces are scene objects of their own and outlive the block's object, so that a join can keep them.
 class ReshapableGO : public SceneScript {
 public:
-    /// How near the pointer's ray must pass to a grip to take hold of it.
-    static constexpr float GripDistance = 0.3f;
-
     std::shared_ptr<Obj3dCls> O3d;  ///< The block's solid, from the creation step on.
     BlockMode ActionMode = ActionModeStretch;
     BlockStatus RGOStatus = RGOStatusIdle;

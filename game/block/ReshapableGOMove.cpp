@@ -9,7 +9,7 @@ namespace blockwright {
 namespace {
 
 /// How near the pointer's ray must pass to the block's centre to take hold of the block.
-constexpr double GrabDistance = ReshapableGO::GripDistance * 2.2;
+constexpr double GrabDistance = GripDistance * 2.2;
 
 /// An axis that runs nearly along the line of sight, either way, cannot be steered. In radians.
 constexpr double LeastAxisAngle = 0.09;

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "game/block/BlockRules.h"
 #include "game/block/ReshapableGO.h"
 #include "geometry/predicates/MiscFunctions.h"
@@ -15,22 +13,12 @@ constexpr Vec3 NoSnapPoint{10, 10, 10};
 
 }  // namespace
 
-/// Of the grips that the ray passes, takes hold of the one nearest the camera.
 void ReshapableGO::ChooseGrip(const Ray& ray) {
-    ClosestMPNo = -1;
-    float closestDistance = std::numeric_limits<float>::infinity();
-    for (int edge = 0; edge < NoOfBlockEdges; ++edge) {
-        const Vec3 grip = GripOf(CornerV3, edge);
-        const float distance = Distance(grip, MCam->Object().Placement.Position);
-        if (MiscFunctions::PointToRayDistance(grip, ray.Origin, ray.Ahead()) <= GripDistance &&
-            distance < closestDistance) {
-            ClosestMPNo = edge;
-            closestDistance = distance;
-        }
-    }
-    if (ClosestMPNo < 0) return;
+    const std::optional<int> edge = EdgeUnder(CornerV3, ray, MCam->Object().Placement.Position);
+    if (!edge) return;
 
     RGOStatus = RGOStatusStretching;
+    ClosestMPNo = *edge;
     CornerPtsBaseLocation = CornerV3;
     PrevSnapPoint = GripOf(CornerV3, ClosestMPNo);
     const auto [firstAxis, secondAxis] = FreeAxes(ClosestMPNo);

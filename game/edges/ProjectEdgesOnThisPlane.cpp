@@ -2,6 +2,7 @@
 
 #include "game/world/GameWorld.h"
 #include "geometry/predicates/MiscFunctions.h"
+#include "solids/flat/Touching.h"
 
 namespace blockwright {
 namespace {
@@ -11,10 +12,8 @@ constexpr float HiddenWidth = 0.04f;
 /// Hidden lines lie this far behind the plane, so that visible ones cover them.
 constexpr float HiddenOffset = 0.1f;
 
-/// How far a line of sight is followed, in multiples of the projection direction.
-constexpr float SightReach = 1000;
-constexpr float HitTolerance = 0.008f;
-constexpr float OnSideTolerance = 0.05f;
+/// A triangle must be this much nearer than a point to hide it, so that no face hides its own edges.
+constexpr float LeastCoverDistance = 0.001f;
 
 }  // namespace
 
@@ -49,17 +48,13 @@ bool ProjectEdgesOnThisPlane::PtIsBehindAPlane(Vec3 PtV, const Obj3dCls& O3dV) c
     return false;
 }
 
+/// A triangle's border hides too, so the back edges of a box are hidden behind its front ones.
 bool ProjectEdgesOnThisPlane::TriangleHides(const Triangle& triangle, Vec3 point) const {
+    const Vec3 sight = Normalised(ProjectionDir);
     Vec3 hit;
-    if (!MiscFunctions::LineSegmentTriangleCheck3d(triangle, point, point + ProjectionDir * SightReach, hit,
-                                                   HitTolerance, false)) {
-        return false;
-    }
-    for (int side = 0; side < 3; ++side) {
-        if (MiscFunctions::PointLineCheck3d(point, triangle[side], triangle[(side + 1) % 3], OnSideTolerance))
-            return false;
-    }
-    return true;
+    return MiscFunctions::TrianglePlaneIntersectionBoolNoParallel(triangle, point, point + sight, hit,
+                                                                  false) &&
+           Dot(hit - point, sight) > LeastCoverDistance && IsInTriangle(hit, triangle);
 }
 
 void ProjectEdgesOnThisPlane::AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) {

@@ -1,6 +1,7 @@
 #include "game/edges/CameraO3dEdgeDisplay.h"
 #include "game/edges/ProjectEdgesOnThisPlane.h"
 #include "models/ModelTable.h"
+#include "tests/support/RandomBlocks.h"
 #include "tests/support/RayCheck.h"
 #include "tests/support/TestPlayer.h"
 
@@ -17,6 +18,14 @@ struct EdgeViews : testing::Test {
     const std::vector<ProjectEdgesOnThisPlane*> planeViews =
         player.Objects.ActiveComponents<ProjectEdgesOnThisPlane>();
 
+    void ExpectTrueDrawings(const std::shared_ptr<Obj3dCls>& model, const std::string& name) {
+        player.SetModel(model);
+        for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
+            EXPECT_EQ(FirstWrongStretch(*planeViews.at(side), *model, DrawnSides[side].Outward), "")
+                << name << ' ' << DrawnSides[side].Name;
+        }
+    }
+
     void ShowAsMainSolid(ModelId id) {
         player.World.MainO3d = BuildModel(id);
         cameraView.UpdateScreen();
@@ -24,15 +33,14 @@ struct EdgeViews : testing::Test {
 };
 
 TEST_F(EdgeViews, TheDrawingsOfEveryModelAgreeWithARayTest) {
-    ASSERT_EQ(planeViews.size(), DrawnSides.size());
-    player.Press("Start");
-    for (const ModelId id : ModelIds()) {
-        player.SetModel(BuildModel(id));
-        for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
-            EXPECT_EQ(FirstWrongStretch(*planeViews[side], *player.World.ModelO3d, DrawnSides[side].Outward),
-                      "")
-                << ToString(id) << ' ' << DrawnSides[side].Name;
-        }
+    for (const ModelId id : ModelIds()) ExpectTrueDrawings(BuildModel(id), ToString(id));
+}
+
+TEST_F(EdgeViews, TheDrawingsOfRandomSolidsWithSlopesAgreeWithARayTest) {
+    for (int solid = 0; solid < 150; ++solid) {
+        const std::vector<BlockCorners> blocks =
+            RandomBlocks(BlockKind::Slopes, 2 + solid % 2, player.Random);
+        ExpectTrueDrawings(JoinBlocks(blocks), testing::PrintToString(blocks));
     }
 }
 

@@ -16,9 +16,9 @@ struct AxisLight {
 // Facings differ in hue as well as in brightness, since a slope between a bright side and a dim one would
 // otherwise look like the third.
 constexpr std::array<AxisLight, 3> Lights{{
-    {{0.58f, 0.63f, 0.72f}, {0.60f, 0.69f, 0.70f}},  // Right, left.
-    {{1.00f, 1.00f, 1.00f}, {0.52f, 0.50f, 0.58f}},  // Top, bottom.
-    {{0.79f, 0.73f, 0.78f}, {0.80f, 0.77f, 0.73f}},  // Back, front.
+    {{0.72f, 0.58f, 0.58f}, {0.70f, 0.65f, 0.72f}},  // Right, left.
+    {{1.00f, 1.00f, 1.00f}, {0.60f, 0.48f, 0.56f}},  // Top, bottom.
+    {{0.88f, 0.74f, 0.82f}, {0.91f, 0.78f, 0.62f}},  // Back, front.
 }};
 
 /// The colour depends on the facing alone, so faces that overlap in one plane cannot shimmer.
