@@ -18,9 +18,8 @@ struct Hint {
 /// In the order in which they are stacked.
 constexpr Hint Hints[] = {
     {&GameWorld::TutAddButton,
-     "The three drawings show one solid from the front, the top and the right. Dashed edges are hidden "
-     "behind "
-     "it. You build it from blocks: press Insert."},
+     "The drawings show one solid from the front, top and right; its hidden edges are dashed. "
+     "Build it from blocks: press Insert."},
     {&GameWorld::TutCubeLocation,
      "A new block starts in the middle cell. The drawings' grids show where the solid belongs."},
     {&GameWorld::TutStrechMode,

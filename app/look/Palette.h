@@ -9,10 +9,10 @@ namespace palette {
 
 inline constexpr Colour Backdrop = Colour::Hex(0xF3F1EC);
 inline constexpr Colour Paper = Colour::Hex(0xFFFFFF);
-inline constexpr Colour PaperPressed = Colour::Hex(0xDFDCD4);
+inline constexpr Colour Shade = Colour::Hex(0xDFDCD4);
 inline constexpr Colour Rule = Colour::Hex(0xD3CFC5);
 inline constexpr Colour Ink = Colour::Hex(0x25313F);
-inline constexpr Colour InkPressed = Colour::Hex(0x56657A);
+inline constexpr Colour Slate = Colour::Hex(0x56657A);
 inline constexpr Colour SoftInk = Colour::Hex(0x667180);
 inline constexpr Colour Scrim = Ink.WithOpacity(0.55f);
 

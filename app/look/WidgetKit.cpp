@@ -14,7 +14,7 @@ Button& AddButton(SceneObject& parent, const std::string& words, Emphasis emphas
     const bool leads = emphasis == Emphasis::Leading;
     Button& button = parent.CreateChild(words).Add<Button>();
     button.Fill = leads ? palette::Ink : palette::Paper;
-    button.PressedFill = leads ? palette::InkPressed : palette::PaperPressed;
+    button.PressedFill = leads ? palette::Slate : palette::Shade;
     button.Border = leads ? palette::Ink : palette::Rule;
     AddText(button.Object(), words, Typeface::Bold, leads ? palette::Paper : palette::Ink);
     return button;

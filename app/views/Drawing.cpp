@@ -28,13 +28,13 @@ void AddPlaneView(const DrawnSide& side, GameWorld& world) {
     view.Tris = {side.PointAt(0, 0, PlaneDistance), side.PointAt(1, 0, PlaneDistance),
                  side.PointAt(0, 1, PlaneDistance)};
     view.ShownMaterial = std::make_shared<Material>(Material{palette::Ink});
-    view.HiddenMaterial = std::make_shared<Material>(Material{palette::SoftInk, DashPeriod});
+    view.HiddenMaterial = std::make_shared<Material>(Material{palette::Slate, DashPeriod});
 }
 
 /// The grid, and beside it a stroke in the colour of each other drawn side, where that side is.
 void AddGuides(SceneObject& guides, const DrawnSide& side) {
     guides.Layer = side.Layer;
-    GuideLines(guides, palette::Rule, GridWidth).AddGrid(side, GridDistance);
+    GuideLines(guides, palette::Shade, GridWidth).AddGrid(side, GridDistance);
     for (const DrawnSide& other : DrawnSides) {
         if (other.Layer == side.Layer) continue;
         const Vec3 middle = side.PointAt(0, 0, GridDistance) + other.Outward * MarkFromMiddle;

@@ -12,7 +12,7 @@ class GripMarkers {
 public:
     GripMarkers(SceneObject& parent, const GameWorld& world);
 
-    void Arrange(float unit);
+    void Arrange();
 
 private:
     void Mark(Panel& dot, Vec3 point, float diameter, bool held) const;

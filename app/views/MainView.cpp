@@ -20,7 +20,7 @@ constexpr float ViewportToStage = 1.8f;
 constexpr float PoleRotationSpeed = 0.25f;
 constexpr float HiddenEdgeOpacity = 0.5f;
 constexpr float HiddenEdgeDashPeriod = 0.024f;
-constexpr float EmblemEdgeWidth = 0.045f;
+constexpr float EmblemEdgeWidth = 0.035f;
 
 Camera& AddMainCamera(SceneObject& object, GameWorld& world) {
     Camera& camera = object.Add<Camera>();
@@ -78,7 +78,7 @@ void MainView::Arrange(const ScreenLayout& layout) {
     camera_.Viewport = ScreenRect::Around(layout.Stage.Centre(), side, side);
     emblem_.SetActive(world_.GameState == GameStateMenu);
     guides_.Arrange(camera_, layout.Unit);
-    grips_.Arrange(layout.Unit);
+    grips_.Arrange();
 }
 
 }  // namespace blockwright

@@ -44,7 +44,10 @@ void SpaceGuides::Arrange(const Camera& camera, float unit) {
     const Vec3 eye = camera.Object().Placement.Position;
     for (const Wall& wall : walls_) wall.Grid.SetActive(!wall.Side.IsTurnedToward(eye));
     for (const auto& [side, name] : signs_) {
-        const Vec2 centre = camera.WorldToScreenPoint(SignPosition(side));
+        // Moved outward on the screen as well, since on a small stage a name is wider than its distance.
+        const Vec2 anchor = camera.WorldToScreenPoint(SignPosition(side));
+        const float outward = (anchor.x - camera.Viewport.Centre().x) / camera.Viewport.Width;
+        const Vec2 centre = anchor + Vec2{outward * SignSize.x * unit, 0};
         Place(name, ScreenRect::Around(centre, SignSize.x * unit, SignSize.y * unit), SmallText * unit);
         name.Ink = side.Tint.WithOpacity(side.IsTurnedToward(eye) ? 1 : FarSignOpacity);
     }
