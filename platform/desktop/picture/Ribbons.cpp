@@ -15,7 +15,7 @@ constexpr float DashShare = 0.45f;
 constexpr float Fringe = 1;
 /// A ribbon along an edge would be half sunk in the faces there, so its depth is brought forward by this
 /// many of its widths.
-constexpr float WidthsOfLift = 2;
+constexpr float WidthsOfLift = 0.75f;
 
 /// A straight piece of a line.
 struct Stroke {
