@@ -30,10 +30,11 @@ public:
 
     /// Starts the game and waits for its menu.
     explicit Player(Seed seed = {}, const PlayerSetup& setup = {});
+    virtual ~Player() = default;
 
     /// Puts the pointer down, or moves it while it is down, for one frame.
-    void Hold(Vec2 point);
-    void Release();
+    virtual void Hold(Vec2 point);
+    virtual void Release();
     /// Presses at one point and lets go at another, slowly enough for the camera to follow.
     void Swipe(Vec2 from, Vec2 to);
 
