@@ -105,6 +105,7 @@ std::vector<Segment> CollectionV2NodeLink::Sides() const {
 
 std::vector<Segment> CollectionV2NodeLink::BoundarySides() const {
     std::vector<Segment> sides;
+    sides.reserve(LinkList.NoOfItems);
     for (const std::int64_t linkNo : LinkList.Items()) {
         const V2Link& link = Links[linkNo];
         if (link.NoOfTrianglesConnected != 1) continue;

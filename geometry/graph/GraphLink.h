@@ -16,6 +16,7 @@ struct GraphLink {
 
     /// The end node for the start node, and the start node for any other.
     std::int64_t OppositeNode(std::int64_t NodeNo) const { return NodeNo == SNode ? ENode : SNode; }
+    bool Touches(std::int64_t nodeNo) const { return nodeNo == SNode || nodeNo == ENode; }
 };
 
 /// A link of the graph with triangles: it knows the one or two that it is a side of.

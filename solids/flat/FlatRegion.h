@@ -16,6 +16,7 @@ public:
     explicit FlatRegion(std::vector<Segment> sides);
 
     std::span<const Segment> Sides() const { return sides_; }
+    const Bounds& Box() const { return box_; }
     /// False for a face that has collapsed to a line or a point. Such a region has no plane.
     bool HasArea() const { return area_ > 0; }
     /// The unit normal on the side from which the outer loops run as a face's triangles do.

@@ -6,7 +6,7 @@ namespace blockwright {
 namespace {
 
 /// How far along `segment` it passes from clearly one side of `line` to clearly the other.
-std::optional<double> FractionAcross(Segment segment, Segment line) {
+std::optional<double> FractionAcross(const Segment& segment, const Segment& line) {
     const PreciseVec3 direction = Towards(line.Start, line.End);
     const PreciseVec3 atStart = Cross(direction, Towards(line.Start, segment.Start));
     const PreciseVec3 atEnd = Cross(direction, Towards(line.Start, segment.End));
@@ -20,15 +20,12 @@ std::optional<double> FractionAcross(Segment segment, Segment line) {
 
 }  // namespace
 
-PreciseVec3 NearestOnSegment(PreciseVec3 point, Segment segment) {
-    const PreciseVec3 start = Precise(segment.Start);
-    const PreciseVec3 direction = Towards(segment.Start, segment.End);
-    const double along = Dot(point - start, direction);
-    if (along <= 0) return start;
-    return start + direction * std::min(along / Dot(direction, direction), 1.0);
-}
-
-std::optional<Vec3> CrossingOf(Segment first, Segment second) {
+std::optional<Vec3> CrossingOf(const Segment& first, const Segment& second) {
+    // Most pairs are ruled out by this, in floats.
+    const Vec3 direction = second.Direction();
+    if (Dot(Cross(direction, first.Start - second.Start), Cross(direction, first.End - second.Start)) >= 0) {
+        return std::nullopt;
+    }
     const std::optional<double> fraction = FractionAcross(first, second);
     if (!fraction || !FractionAcross(second, first)) return std::nullopt;
     return Rounded(Precise(first.Start) + Towards(first.Start, first.End) * *fraction);

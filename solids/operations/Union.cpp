@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "solids/Limits.h"
@@ -13,10 +14,16 @@ using Triangulator = CollectionV2NodeLinkForobj3d;
 constexpr std::int64_t MostOppositeFaces = 50;
 constexpr std::int64_t MostGluedTriangles = 100;
 
+/// A face's outline after the other solid has cut it.
+struct CutOutline {
+    std::vector<Segment> Sides;
+    std::vector<Vec3> Points;
+};
+
 /// The faces of both solids, those of the first before those of the second.
 struct Faces {
     std::vector<FlatRegion> Uncut;
-    std::vector<PseudoMeshEdgeVertices> Cut;  ///< By the other solid.
+    std::vector<CutOutline> Cut;
 };
 
 /// What is left of one group of faces.
@@ -26,12 +33,13 @@ struct JoinedFace {
 };
 
 void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
+    PseudoMeshEdgeVertices copy(OutlineCapacity);
     for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
-        const PseudoMeshEdgeVertices& outline = solid.Outline(face);
-        faces.Uncut.emplace_back(outline.Sides());
-        PseudoMeshEdgeVertices& copy = faces.Cut.emplace_back(outline.Nodes.Length());
-        Obj3dMiscFunctions::CopyPseudoMeshEdgeVertices(outline, copy);
+        copy.Reset();
+        Obj3dMiscFunctions::CopyPseudoMeshEdgeVertices(solid.Outline(face), copy);
+        faces.Uncut.emplace_back(copy.Sides());
         copy.SetDontCrossLinesViaO3dAndRedefineEdge(cutter, /*GoReset=*/true);
+        faces.Cut.push_back({copy.Sides(), copy.NodePoints()});
     }
 }
 
@@ -39,14 +47,13 @@ void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
 void Triangulate(const RegionGroup& group, const Faces& faces, Triangulator& triangulator) {
     triangulator.Reset();
     triangulator.StandardNormalForTriangle = faces.Uncut[group.front()].Facing();
-    triangulator.BorderEdges.emplace(BorderCapacity);
+    triangulator.BorderEdges->Clear();
     for (const std::size_t member : group) {
         triangulator.BorderEdges->InsertLines(faces.Uncut[member].Sides());
-        triangulator.DCL.InsertLines(faces.Cut[member].Sides());
+        triangulator.DCL.InsertLines(faces.Cut[member].Sides);
     }
     for (const std::size_t member : group) {
-        for (const Vec3 point : faces.Cut[member].NodePoints())
-            triangulator.InsertAPointInCOnnectionSystem(point);
+        for (const Vec3 point : faces.Cut[member].Points) triangulator.InsertAPointInCOnnectionSystem(point);
     }
     triangulator.AddMissingLinks();
 }
@@ -103,11 +110,12 @@ std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, 
                                                           bool /*AddInstead*/) {
     RequireAtMost(O3d1.MeshArr.Length(), O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
     Faces faces;
-    faces.Cut.reserve(O3d1.NoOfMeshAdded + O3d2.NoOfMeshAdded);
     AddCutFaces(O3d1, O3d2, faces);
     AddCutFaces(O3d2, O3d1, faces);
 
-    Triangulator triangulator(TriangulatorCapacity);
+    // Kept from call to call only for its memory: to build its pools costs as much as a small union.
+    thread_local Triangulator triangulator(TriangulatorCapacity);
+    triangulator.BorderEdges.emplace(BorderCapacity);
     triangulator.ExcludeO3d = &O3d1;
     triangulator.ExcludeO3d2 = &O3d2;
     std::vector<JoinedFace> joined;

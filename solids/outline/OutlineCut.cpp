@@ -18,16 +18,9 @@ void PseudoMeshEdgeVertices::SetDontCrossLinesViaO3dAndRedefineEdge(const Obj3dC
     if (GoReset) DCL.emplace(BarrierCapacity);
     // Every crossing is found on the uncut face, so the order of the solid's faces does not move it.
     const FlatRegion face(SidesBetween(OriginalSPts, OriginalEPts));
-    for (const FlatRegion& cutter : O3d.FaceRegions()) {
-        const std::vector<Vec3> crossings = face.CrossingsWith(cutter);
-        std::int64_t previous = NoItem;
-        for (std::size_t i = 0; i < crossings.size(); ++i) {
-            const std::int64_t nodeNo = InsertNodeAndBreakLink(crossings[i]);
-            if (i > 0) {
-                const Vec3 between = Segment{crossings[i - 1], crossings[i]}.Middle();
-                if (face.Contains(between) && cutter.Contains(between)) AddCutLine(previous, nodeNo);
-            }
-            previous = nodeNo;
+    for (std::int64_t cutter = 0; cutter < O3d.NoOfMeshAdded; ++cutter) {
+        if (O3d.Mesh(cutter).Box.Reaches(face.Box(), TouchDistance)) {
+            CutAlongCrossing(face, FlatRegion(O3d.Outline(cutter).Sides()));
         }
     }
     RemoveSidesInside(O3d);
@@ -57,6 +50,17 @@ std::int64_t PseudoMeshEdgeVertices::InsertNodeAndBreakLink(Vec3 PtV) {
 void PseudoMeshEdgeVertices::SetDontCrossLinesViaOwnEdge() {
     if (!DCL) throw Failure("The outline has no barrier set");
     DCL->InsertLines(Sides());
+}
+
+/// Of the line in which the two planes meet, adds the stretches that lie in both regions.
+void PseudoMeshEdgeVertices::CutAlongCrossing(const FlatRegion& face, const FlatRegion& cutter) {
+    const std::vector<Vec3> crossings = face.CrossingsWith(cutter);
+    std::vector<std::int64_t> nodes;
+    for (const Vec3 crossing : crossings) nodes.push_back(InsertNodeAndBreakLink(crossing));
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const Vec3 between = Segment{crossings[i - 1], crossings[i]}.Middle();
+        if (face.Contains(between) && cutter.Contains(between)) AddCutLine(nodes[i - 1], nodes[i]);
+    }
 }
 
 /// Goes from node to node, so that a cut line never lies over a side that a later crossing has to split.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solids/Obj3dMiscFunctions.h"
+#include "solids/flat/FlatRegion.h"
 #include "solids/triangulator/CollectionV2NodeLinkForobj3d.h"
 
 namespace blockwright {
@@ -74,6 +75,7 @@ private:
     void AddSide(Segment side, float mergeDistance);
     std::vector<std::int64_t> FirstLoop() const;
     bool WindsOnceAround(Vec3 point, bool answerOnSide) const;
+    void CutAlongCrossing(const FlatRegion& face, const FlatRegion& cutter);
     void AddCutLine(std::int64_t from, std::int64_t to);
     void RemoveSidesInside(const Obj3dCls& solid);
 };

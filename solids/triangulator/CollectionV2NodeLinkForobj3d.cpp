@@ -8,12 +8,12 @@
 namespace blockwright {
 
 CollectionV2NodeLinkForobj3d::CollectionV2NodeLinkForobj3d(std::int64_t MaxNoOfitems)
-    : ConnectionSystem(MaxNoOfitems), DCL(BarrierCapacity), NLCompConn(MaxNoOfitems) {}
+    : ConnectionSystem(MaxNoOfitems), DCL(BarrierCapacity) {}
 
 void CollectionV2NodeLinkForobj3d::Reset() {
     CollectionV2NodeLink::Reset(Nodes.Length());
     DCL.Clear();
-    NLCompConn.Reset();
+    if (NLCompConn) NLCompConn->Reset();
 }
 
 void CollectionV2NodeLinkForobj3d::TriangulateRegion(std::span<const Segment> sides, Vec3 facing) {

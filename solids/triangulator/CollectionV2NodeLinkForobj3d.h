@@ -76,7 +76,8 @@ public:
     const Obj3dCls* ExcludeO3d = nullptr;
     const Obj3dCls* ExcludeO3d2 = nullptr;  ///< Likewise.
 
-    BasicNodeConnectionForO3d NLCompConn;  ///< The companion graph.
+    /// The companion graph. It is made by the first insertion, so that face outlines do not pay for one.
+    std::optional<BasicNodeConnectionForO3d> NLCompConn;
     std::shared_ptr<PseudoMeshEdgeVertices> Edge;
     std::optional<UniqueLongArrayLisst> NewLinesCreatedInThisConn;
 

@@ -76,6 +76,7 @@ bool ConnectionSystem::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std:
     IntersectedLink.clear();
     ThisIsTheShorterDistance = true;
     for (const std::int64_t linkNo : LinkList.Items()) {
+        if (Links[linkNo].Touches(FromNodeNo) || Links[linkNo].Touches(ToNodeNo)) continue;
         const Segment link = SegmentOf(linkNo);
         if (!CrossingOf(link, proposed)) continue;
         ThisIsTheShorterDistance = length < Length(link.Direction());

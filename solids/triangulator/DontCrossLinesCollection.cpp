@@ -1,5 +1,7 @@
 #include "solids/triangulator/DontCrossLinesCollection.h"
 
+#include <array>
+
 #include "solids/flat/FlatRegion.h"
 #include "solids/flat/Touching.h"
 
@@ -7,14 +9,12 @@ namespace blockwright {
 namespace {
 
 /// Where `line` passes through `segment` or ends on it, unless the two lie in line.
-std::optional<Vec3> MeetingOf(Segment segment, Segment line) {
-    for (const auto& [touching, other] : {line, line.Reversed()}) {
-        if (!IsOnSegment(touching, segment)) continue;
-        const bool inLine =
-            MiscFunctions::PointToRayDistance(other, segment.Start, segment.End) < TouchDistance;
-        return inLine ? std::nullopt : std::optional(touching);
-    }
-    return CrossingOf(segment, line);
+std::optional<Vec3> MeetingOf(const Segment& segment, const Segment& line) {
+    const bool startTouches = IsOnSegment(line.Start, segment);
+    if (!startTouches && !IsOnSegment(line.End, segment)) return CrossingOf(segment, line);
+    const auto [touching, other] = startTouches ? line : line.Reversed();
+    const bool inLine = MiscFunctions::PointToRayDistance(other, segment.Start, segment.End) < TouchDistance;
+    return inLine ? std::nullopt : std::optional(touching);
 }
 
 }  // namespace
@@ -46,8 +46,11 @@ bool DontCrossLinesCollection::PtIsInsideThisDCL(Vec3 P1) const {
 
 std::optional<DontCrossLinesCollection::IntersectionPtLineNoCls> DontCrossLinesCollection::FirstBlockingLine(
     Segment segment) const {
+    const Bounds box = Bounds::Around(std::array{segment.Start, segment.End});
     for (const std::int64_t lineNo : Items()) {
-        const std::optional<Vec3> meeting = MeetingOf(segment, Line(lineNo));
+        const Segment line = Line(lineNo);
+        if (!box.Reaches(Bounds::Around(std::array{line.Start, line.End}), TouchDistance)) continue;
+        const std::optional<Vec3> meeting = MeetingOf(segment, line);
         if (meeting && !IsAtAnEnd(*meeting, segment, MergeDistance)) {
             return IntersectionPtLineNoCls{lineNo, *meeting};
         }

@@ -12,12 +12,13 @@ std::int64_t CollectionV2NodeLinkForobj3d::InsertAPointInCOnnectionSystem(Vec3 P
                                                                           bool DontCrawl,
                                                                           bool /*ExcludeOutsideEdge*/) {
     if (IsExcluded(PtV)) return NoItem;
+    if (!NLCompConn) NLCompConn.emplace(Nodes.Length());
     std::int64_t closest = NoItem;
-    const std::int64_t existing = CheckIfExistingThroughConnSys(PtV, NLCompConn, closest);
+    const std::int64_t existing = CheckIfExistingThroughConnSys(PtV, *NLCompConn, closest);
     if (existing != NoItem) return existing;
 
     const std::int64_t nodeNo = AddPoint(PtV);
-    if (NLCompConn.InsertAPointInCOnnectionSystem(PtV) != nodeNo) {
+    if (NLCompConn->InsertAPointInCOnnectionSystem(PtV) != nodeNo) {
         Engine::Current().Host.Log.Write(
             "Node number not same @ CollV2NodeLingForobj3d insertAPointInCOnnectionSystem");
     }
@@ -88,8 +89,8 @@ void CollectionV2NodeLinkForobj3d::DeleteTrianglesAround(Vec3 point) {
 /// Tries the neighbours that `from` has in the companion graph, and theirs in turn.
 void CollectionV2NodeLinkForobj3d::AddConnectionsForConnectionSystem(Crawl& crawl, std::int64_t from) {
     crawl.Tried[from] = true;
-    for (const std::int64_t linkNo : NLCompConn.Nodes[from].Connections()) {
-        const std::int64_t next = NLCompConn.Links[linkNo].OppositeNode(from);
+    for (const std::int64_t linkNo : NLCompConn->Nodes[from].Connections()) {
+        const std::int64_t next = NLCompConn->Links[linkNo].OppositeNode(from);
         if (!crawl.Tried[next]) AddConnectionsForConnectionSystemCrawl(crawl, next);
     }
 }

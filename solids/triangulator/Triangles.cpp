@@ -40,6 +40,7 @@ std::int64_t CollectionV2NodeLinkForobj3d::DeleteTrianglesIf(
 
 MeshPtr CollectionV2NodeLinkForobj3d::CreateMeshFromData() const {
     std::vector<std::int64_t> corners;
+    corners.reserve(3 * TriangleList.NoOfItems);
     for (const std::int64_t triangleNo : TriangleList.Items()) {
         if (IsExcluded(MidPtOfV2Triangle(triangleNo))) continue;
         std::ranges::copy(Triangles[triangleNo].Nodes, std::back_inserter(corners));

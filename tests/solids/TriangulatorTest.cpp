@@ -53,7 +53,7 @@ TEST(Triangulator, LinksEachNewPointToItsSurroundings) {
     Insert(graph, {{2, 0, 0}});
     EXPECT_EQ(graph.TriangleList.NoOfItems, 4) << "a point on a link splits the link";
     EXPECT_TRUE(graph.ANodeIsInBetween(nodes[0], nodes[1]));
-    EXPECT_EQ(graph.NLCompConn.NodePoints(), graph.NodePoints());
+    EXPECT_EQ(graph.NLCompConn->NodePoints(), graph.NodePoints());
     EXPECT_TRUE(Near(graph.CreateMeshFromData()->Normals[0], -AxisZ));
 
     graph.Reset();
