@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,7 @@ enum class AdSender { RewardedVideo, Interstitial };
 struct AdEvent {};
 
 /// The record of a load that ended without an advertisement.
-struct AdFailure {
-    std::string Reason;
-};
+struct AdFailure {};
 
 /// The record of a reward earned.
 struct AdReward {

@@ -7,7 +7,7 @@ namespace blockwright {
 Ref<Widget> WidgetAt(const Scene& scene, Vec2 point) {
     Ref<Widget> uppermost;
     for (Widget* widget : scene.ActiveComponents<Widget>()) {
-        if (widget->Enabled && widget->TakesPresses && widget->Area.Contains(point)) uppermost = *widget;
+        if (widget->TakesPresses && widget->Area.Contains(point)) uppermost = *widget;
     }
     return uppermost;
 }

@@ -10,11 +10,10 @@ namespace blockwright {
 class Widget : public Component {
 public:
     ScreenRect Area;
-    bool Enabled = true;
     /// A press on the area goes to this widget, and to none that lies under it.
     bool TakesPresses = false;
 
-    bool IsShown() const { return Enabled && Object().IsActive(); }
+    bool IsShown() const { return Object().IsActive(); }
 
     /// Shows or hides the widget's object, with all that it carries.
     void SetShown(bool shown) const { Object().SetActive(shown); }

@@ -11,10 +11,10 @@ struct Colour {
     float b = 0;
     float a = 0;
 
-    /// From the form 0xRRGGBB.
-    static constexpr Colour Hex(std::uint32_t rgb, float opacity = 1) {
+    /// An opaque colour, from the form 0xRRGGBB.
+    static constexpr Colour Hex(std::uint32_t rgb) {
         const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255; };
-        return {channel(16), channel(8), channel(0), opacity};
+        return {channel(16), channel(8), channel(0), 1};
     }
 
     constexpr Colour WithOpacity(float opacity) const { return {r, g, b, opacity}; }

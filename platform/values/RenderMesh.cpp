@@ -13,11 +13,7 @@ Triangle RenderMesh::TriangleAt(std::int64_t number) const {
         FailOnIndex("A mesh's triangle list", number, NoOfTriangles());
     Triangle corners;
     for (int corner = 0; corner < 3; ++corner) {
-        const std::int32_t vertex = Triangles[3 * number + corner];
-        if (vertex < 0 || vertex >= std::ssize(Vertices)) {
-            FailOnIndex("A mesh's vertex list", vertex, std::ssize(Vertices));
-        }
-        corners[corner] = Vertices[vertex];
+        corners[corner] = CheckedAt("A mesh's vertex list", Vertices, Triangles[3 * number + corner]);
     }
     return corners;
 }

@@ -28,7 +28,7 @@ bool Renderer::Compose(const Scene& scene, const ScreenMetrics& screen) {
     for (const Component* component : scene.ActiveComponents<Component>()) {
         if (const auto* camera = dynamic_cast<const Camera*>(component)) {
             picture.Sheets.push_back(ViewThrough(*camera, scene, screen.Density));
-        } else if (const auto* widget = dynamic_cast<const Widget*>(component); widget && widget->Enabled) {
+        } else if (const auto* widget = dynamic_cast<const Widget*>(component)) {
             AddWidget(*widget, texts_, picture.Sheets.emplace_back(Sheet{wholeScreen}));
         }
     }
