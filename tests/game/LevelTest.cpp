@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/scene/MeshComponents.h"
 #include "tests/support/TestPlayer.h"
 
@@ -9,12 +11,13 @@ const std::vector<BlockCorners> WedgeAndCube{WithEdgeMoved(StartCorners, 5, -Axi
                                              BoxCorners({0, 1, 1}, {1, 2, 2})};
 const std::vector<BlockDrag> Wedge{{5, -AxisX}};
 
-/// The faces that the main camera shows.
+/// The faces that some camera shows.
 std::int64_t FacesInView(const Player& player) {
+    std::uint32_t layers = 0;
+    for (const Camera* camera : player.Objects.ActiveComponents<Camera>()) layers |= camera->LayerMask;
     return std::ranges::count_if(
-        player.Objects.ActiveComponents<MeshFilter>(), [&](const MeshFilter* filter) {
-            return (player.World.MCam->LayerMask & LayerBit(filter->Object().Layer)) != 0;
-        });
+        player.Objects.ActiveComponents<MeshFilter>(),
+        [&](const MeshFilter* filter) { return (layers & LayerBit(filter->Object().Layer)) != 0; });
 }
 
 TEST(Level, IsWonByStretchingMovingAndJoining) {
@@ -80,6 +83,29 @@ TEST(Level, TheClearTextBuildsUpAndTheContinueButtonFollows) {
     EXPECT_EQ(player.World.NextLevelTxt->Value, "Next Level: 2");
     player.Press("Continue");
     EXPECT_EQ(player.Settings.GetInt("HighestLevel"), 9);
+}
+
+TEST(Level, EachStateShowsItsOwnButtons) {
+    TestPlayer player{Seed{}, {.Stored = {{"GameCredits", 0}}}};
+    const auto expectButtons = [&](const std::set<std::string>& expected) {
+        std::set<std::string> shown;
+        for (const Button* button : player.Objects.ActiveComponents<Button>())
+            shown.insert(button->Object().Name);
+        EXPECT_EQ(shown, expected);
+    };
+    const std::pair<const char*, std::set<std::string>> steps[] = {
+        {"Menu", {"Tutorial", "Sound: on", "Exit game", "Close"}},
+        {"Close", {"Menu", "Tutorial", "Free credit"}},
+        {"Free credit", {"Menu", "Tutorial", "Start"}},
+        {"Start", {"Menu", "Insert"}},
+        {"Insert", {"Menu", "Cancel", "Mode", "Join"}},
+        {"Cancel", {"Menu", "Insert"}}};
+    for (const auto& [button, shown] : steps) {
+        player.Press(button);
+        expectButtons(shown);
+    }
+    player.WinLevel();
+    expectButtons({"Menu"});
 }
 
 struct History : testing::Test {
