@@ -43,7 +43,7 @@ void PremadeO3dCls::ResetSelections() {
 std::shared_ptr<Obj3dCls> PremadeO3dCls::GetAnO3d(int Level) {
     RetO3d = BuildModel(Draw(ModelGroupOfLevel(Level)));
     RetO3d->CreateGOToEachMesh();
-    for (const auto& face : RetO3d->GOForMeshes) face->Layer = ModelLayer;
+    RetO3d->PutOnLayer(ModelLayer);
     return RetO3d;
 }
 

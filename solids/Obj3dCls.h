@@ -69,6 +69,8 @@ public:
     void InactivateAllMesh();
     /// Shows them again.
     void ActivateAllMesh();
+    /// Moves them to a scene layer.
+    void PutOnLayer(int layer);
 
     std::int64_t NoOfMeshAdded = 0;              ///< The number of faces.
     CheckedArray<MeshPtr> MeshArr;               ///< By face. Its length is the room for faces.

@@ -42,4 +42,8 @@ void Obj3dCls::ActivateAllMesh() {
         DestructObj.SetThisActiveTrue(GOForMeshes[face]);
 }
 
+void Obj3dCls::PutOnLayer(int layer) {
+    for (std::int64_t face = 0; face < NoOfMeshAdded; ++face) GOForMeshes[face]->Layer = layer;
+}
+
 }  // namespace blockwright

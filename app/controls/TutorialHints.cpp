@@ -24,8 +24,7 @@ constexpr Hint Hints[] = {
      "A new block starts in the middle cell. The drawings' grids show where the solid belongs."},
     {&GameWorld::TutStrechMode,
      "Drag an edge by the dot in its middle. One edge makes a slope; pull the edge beside it too, and the "
-     "block "
-     "grows."},
+     "block grows."},
     {&GameWorld::TutMoveMode,
      "Drag the block by the dot at its centre. It slides in one direction at a time."},
     {&GameWorld::TutEditMode, "Well done. Press Mode to switch between stretching and moving."},

@@ -57,10 +57,7 @@ SceneObject& AddEmblem() {
     solid->CombMeshCrGo();
 
     const GuideLines lines(*solid->GoForCombinedMesh, palette::Ink, EmblemEdgeWidth);
-    const CollectionV2NodeLink& graph = solid->OutlineGraph();
-    for (const std::int64_t link : graph.LinkList.Items()) {
-        lines.Add(graph.Nodes[graph.Links[link].SNode].pt, graph.Nodes[graph.Links[link].ENode].pt);
-    }
+    for (const auto& [start, end] : solid->OutlineGraph().Sides()) lines.Add(start, end);
     return *solid->GoForCombinedMesh;
 }
 

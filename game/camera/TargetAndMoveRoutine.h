@@ -13,8 +13,8 @@ inline constexpr double PlayFieldOfView = 65;
 /// turns toward a view point or a fixed rotation. Angles are in degrees.
 class TargetAndMoveRoutine : public SceneScript {
 public:
-    float RotationSpeed =
-        0;  ///< The share of the remaining turn that is made per second; 15 from the start on.
+    /// The share of the remaining turn that is made per second; the start step sets it to 15.
+    float RotationSpeed = 0;
 
     void OnStart() override;
     void OnFixedStep() override;

@@ -14,8 +14,7 @@ constexpr std::size_t MostFrontFaces = 40;
 
 constexpr float ShownWidth = 0.01f;
 constexpr float HiddenWidth = 0.005f;
-/// Hidden lines lie this much further away, so that visible ones cover them.
-constexpr float HiddenOffset = 0.01f;
+constexpr float HiddenLineDepth = 0.01f;
 
 /// A face must be this much nearer than a point to hide it, so that no face hides its own edges.
 constexpr double LeastCoverDistance = 0.001;
@@ -40,7 +39,7 @@ bool IsTurnedToward(const RenderMesh& face, Vec3 viewer) {
 }  // namespace
 
 void CameraO3dEdgeDisplay::OnCreate() {
-    CreateView(BuildLayer);
+    CreateView(BuildLayer, {ShownWidth, HiddenWidth});
 }
 
 void CameraO3dEdgeDisplay::UpdateScreen() {
@@ -79,13 +78,8 @@ bool CameraO3dEdgeDisplay::PtIsBehindAPlane(Vec3 PtV, Vec3 PtDir) const {
     });
 }
 
-void CameraO3dEdgeDisplay::AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) {
-    if (IsBehind) {
-        const Vec3 offset = drawnFrom_.Forward() * HiddenOffset;
-        CEDL->ShowLine(Pt1Var + offset, Pt2Var + offset, HiddenMaterial, HiddenWidth);
-    } else {
-        CEDL->ShowLine(Pt1Var, Pt2Var, ShownMaterial, ShownWidth);
-    }
+Vec3 CameraO3dEdgeDisplay::HiddenLineOffset() const {
+    return drawnFrom_.Forward() * HiddenLineDepth;
 }
 
 }  // namespace blockwright

@@ -28,7 +28,7 @@ private:
     bool IsHidden(Vec3 point, const Obj3dCls&) const override {
         return PtIsBehindAPlane(point, TowardViewer(point));
     }
-    void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) override;
+    Vec3 HiddenLineOffset() const override;
 
     struct FrontFace {
         const PseudoMeshEdgeVertices* Outline;

@@ -17,7 +17,8 @@ constexpr double ShortestLastRun = 0.001;
 
 }  // namespace
 
-void EdgeView::CreateView(int layer) {
+void EdgeView::CreateView(int layer, LineWidths widths) {
+    widths_ = widths;
     GWScrRef = GWGO->Find<GameWorld>();
     CEDL.emplace(NoOfLines, layer);
 }
@@ -31,14 +32,10 @@ void EdgeView::RefreshProjectionPlane() {
 }
 
 void EdgeView::DrawEdges(const Obj3dCls& solid) {
-    const CollectionV2NodeLink& graph = solid.OutlineGraph();
-    std::vector<Segment> inSpace;
+    const std::vector<Segment> inSpace = solid.OutlineGraph().Sides();
     std::vector<Segment> projected;
-    for (const std::int64_t linkNo : graph.LinkList.Items()) {
-        const V2Link& link = graph.Links[linkNo];
-        inSpace.push_back({graph.Nodes[link.SNode].pt, graph.Nodes[link.ENode].pt});
-        projected.push_back({Project(inSpace.back().Start), Project(inSpace.back().End)});
-    }
+    projected.reserve(inSpace.size());
+    for (const auto& [start, end] : inSpace) projected.push_back({Project(start), Project(end)});
     for (std::size_t edge = 0; edge < inSpace.size(); ++edge) {
         DrawRuns(CutAtCrossings(projected[edge], projected), inSpace[edge], solid);
     }
@@ -80,6 +77,16 @@ void EdgeView::DrawRuns(const std::vector<Vec3>& cuts, const Segment& edgeInSpac
     }
     if (Distance(runStart, cuts.back()) > ShortestLastRun)
         AddLineRendered(runStart, cuts.back(), runIsHidden);
+}
+
+/// Shows one run.
+void EdgeView::AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) {
+    if (IsBehind) {
+        CEDL->ShowLine(Pt1Var + HiddenLineOffset(), Pt2Var + HiddenLineOffset(), HiddenMaterial,
+                       widths_.Hidden);
+    } else {
+        CEDL->ShowLine(Pt1Var, Pt2Var, ShownMaterial, widths_.Shown);
+    }
 }
 
 }  // namespace blockwright

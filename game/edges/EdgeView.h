@@ -37,8 +37,13 @@ public:
     void RefreshProjectionPlane();
 
 protected:
+    struct LineWidths {
+        float Shown = 0;
+        float Hidden = 0;
+    };
+
     /// The creation step of a view whose lines go on `layer`.
-    void CreateView(int layer);
+    void CreateView(int layer, LineWidths widths);
 
     /// Draws every edge of a solid whose outlines are defined. It may stop at a `RedrawLimit`.
     void DrawEdges(const Obj3dCls& solid);
@@ -50,12 +55,15 @@ private:
     virtual Vec3 TowardViewer(Vec3 point) const = 0;
     /// Whether a face of `solid` covers a point of one of its edges.
     virtual bool IsHidden(Vec3 point, const Obj3dCls& solid) const = 0;
-    /// Shows one run.
-    virtual void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) = 0;
+    /// From the plane to the hidden lines, which lie a little behind it so that visible ones cover them.
+    virtual Vec3 HiddenLineOffset() const = 0;
 
     Vec3 Project(Vec3 point) const;
     static std::vector<Vec3> CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges);
     void DrawRuns(const std::vector<Vec3>& cuts, const Segment& edgeInSpace, const Obj3dCls& solid);
+    void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind);
+
+    LineWidths widths_;
 };
 
 }  // namespace blockwright

@@ -9,8 +9,7 @@ namespace {
 
 constexpr float ShownWidth = 0.06f;
 constexpr float HiddenWidth = 0.04f;
-/// Hidden lines lie this far behind the plane, so that visible ones cover them.
-constexpr float HiddenOffset = 0.1f;
+constexpr float HiddenLineDepth = 0.1f;
 
 /// A triangle must be this much nearer than a point to hide it, so that no face hides its own edges.
 constexpr float LeastCoverDistance = 0.001f;
@@ -18,7 +17,7 @@ constexpr float LeastCoverDistance = 0.001f;
 }  // namespace
 
 void ProjectEdgesOnThisPlane::OnCreate() {
-    CreateView(LayerVar);
+    CreateView(LayerVar, {ShownWidth, HiddenWidth});
 }
 
 void ProjectEdgesOnThisPlane::OnStart() {
@@ -57,13 +56,8 @@ bool ProjectEdgesOnThisPlane::TriangleHides(const Triangle& triangle, Vec3 point
            Dot(hit - point, sight) > LeastCoverDistance && IsInTriangle(hit, triangle);
 }
 
-void ProjectEdgesOnThisPlane::AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) {
-    if (IsBehind) {
-        const Vec3 offset = Normalised(ProjectionDir) * -HiddenOffset;
-        CEDL->ShowLine(Pt1Var + offset, Pt2Var + offset, HiddenMaterial, HiddenWidth);
-    } else {
-        CEDL->ShowLine(Pt1Var, Pt2Var, ShownMaterial, ShownWidth);
-    }
+Vec3 ProjectEdgesOnThisPlane::HiddenLineOffset() const {
+    return Normalised(ProjectionDir) * -HiddenLineDepth;
 }
 
 }  // namespace blockwright

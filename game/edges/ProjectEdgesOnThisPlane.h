@@ -26,7 +26,7 @@ private:
 
     Vec3 TowardViewer(Vec3) const override { return ProjectionDir; }
     bool IsHidden(Vec3 point, const Obj3dCls& solid) const override { return PtIsBehindAPlane(point, solid); }
-    void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind) override;
+    Vec3 HiddenLineOffset() const override;
 
     Vec3 ProjectionDir;                   ///< The plane's normal, pointing away from the model; not unit.
     std::int64_t LocalLevelCounter = -1;  ///< The game world's `LevelIncrements` at the last drawing.

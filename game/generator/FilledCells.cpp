@@ -46,13 +46,9 @@ void MarkCellsAlong(Vec3 start, Vec3 end, CellFlags& cells) {
 }  // namespace
 
 void MarkFilledCells(const Obj3dCls& box, CellFlags& cells) {
-    const CollectionV2NodeLink& graph = box.OutlineGraph();
     std::vector<Vec3> edgePoints;
-    for (const std::int64_t linkNo : graph.LinkList.Items()) {
-        const V2Link& link = graph.Links[linkNo];
-        for (const Vec3 point : CutAtCellWalls(graph.Nodes[link.SNode].pt, graph.Nodes[link.ENode].pt)) {
-            edgePoints.push_back(point);
-        }
+    for (const auto& [start, end] : box.OutlineGraph().Sides()) {
+        for (const Vec3 point : CutAtCellWalls(start, end)) edgePoints.push_back(point);
     }
     // A box is convex, so a segment between two points of its edges stays inside it. Those between opposite
     // faces alone would miss cells of a large box.

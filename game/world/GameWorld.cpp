@@ -31,7 +31,7 @@ void GameWorld::OnStart() {
 void GameWorld::OnFrame() {
     PlayNextTrackWhenDue();
     TurnCameraByPointer();
-    if (GameState == GameStatePlaying || GameState == GameStateEditing) {
+    if (IsBuilding()) {
         ShowUndoButtons();
         if (IsInTutorial) TutorialFrame();
     } else {

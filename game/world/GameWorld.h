@@ -146,10 +146,12 @@ public:
     static std::string FormatToFixedNoFormat(float Number);
 
 private:
+    bool IsBuilding() const { return GameState == GameStatePlaying || GameState == GameStateEditing; }
+
     void BeginLevel(std::int32_t level);
-    void ClearBuilding();
+    void RemoveAllBuilt();
     void RemoveModel();
-    void ClearLevel();
+    void WinLevel();
 
     void AdoptBlockSolid();
     void RemoveBlock();
@@ -165,8 +167,10 @@ private:
     Routine ShowContinueButton();
     void AnimateLevelClearText();
 
+    void SetCredits(std::int32_t credits);
     void GetFreeCoinFunc();
     void SetSFXButons();
+    void ApplyMusicVolume();
     void PlayNextTrackWhenDue();
 
     void TutorialOnInsert();

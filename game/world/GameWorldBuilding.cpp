@@ -7,14 +7,6 @@
 #include "platform/Engine.h"
 
 namespace blockwright {
-namespace {
-
-void PutOnBuildLayer(const Obj3dCls& solid) {
-    for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face)
-        solid.GOForMeshes[face]->Layer = BuildLayer;
-}
-
-}  // namespace
 
 void GameWorld::InstantiateRGO() {
     if (!AddedO3dGO) {
@@ -34,7 +26,7 @@ void GameWorld::InstantiateRGO() {
 void GameWorld::AdoptBlockSolid() {
     AddedO3dScrRef = RGORef->O3d;
     AddedO3dScrRef->DefineEdges();
-    PutOnBuildLayer(*AddedO3dScrRef);
+    AddedO3dScrRef->PutOnLayer(BuildLayer);
 }
 
 void GameWorld::ChangeRGOActionMode() {
@@ -61,14 +53,16 @@ void GameWorld::AddO3ds() {
     try {
         joined = JoinToMain(MainO3d.get(), AddedO3dScrRef);
     } catch (...) {
+        // Editing goes on, and a drag needs the faces that were dropped for the join.
         RGORef->RestoreFaces();
         AdoptBlockSolid();
         throw;
     }
     ReplaceMainSolid(std::move(joined));
 
+    // Editing ends first, so that a comparison that fails cannot leave the game editing without a block.
     EnterState(GameStatePlaying);
-    if (!IsInTutorial && CompareMainVsModel()) ClearLevel();
+    if (!IsInTutorial && CompareMainVsModel()) WinLevel();
     CamDispScr->UpdateScreen();
     if (IsInTutorial) TutorialOnJoin();
 }
@@ -85,7 +79,7 @@ void GameWorld::ReplaceMainSolid(std::shared_ptr<Obj3dCls> joined) {
     }
     RemoveBlock();
     MainO3d = std::move(joined);
-    PutOnBuildLayer(*MainO3d);
+    MainO3d->PutOnLayer(BuildLayer);
     O3dCollForUndo.AddO3dInLink(MainO3d);
 }
 

@@ -40,8 +40,7 @@ void GameWorld::TurnCamera(float aroundVertical, float downward) {
 
 void GameWorld::TurnCameraByPointer() {
     const PointerState& pointer = Engine::Current().Pointer();
-    const bool inLevel = GameState == GameStatePlaying || GameState == GameStateEditing;
-    const bool mouseIsForPanel = inLevel && MenuBackgroundGO->IsActive();
+    const bool mouseIsForPanel = IsBuilding() && MenuBackgroundGO->IsActive();
     const bool isDown = pointer.TouchCount > 0 || (pointer.MouseHeld && !mouseIsForPanel);
     const bool blockHasPointer = RGOIsActive && RGORef->RGOStatus != RGOStatusIdle;
     if (!isDown || blockHasPointer) {

@@ -38,7 +38,7 @@ void GameWorld::ContinueGame() {
 }
 
 void GameWorld::BeginLevel(std::int32_t level) {
-    ClearBuilding();
+    RemoveAllBuilt();
     GameLevel = level;
     GetNewModelO3d();
     ++LevelIncrements;
@@ -47,7 +47,7 @@ void GameWorld::BeginLevel(std::int32_t level) {
 }
 
 /// Takes away all that the player has built: the block, the main solid and the history.
-void GameWorld::ClearBuilding() {
+void GameWorld::RemoveAllBuilt() {
     RemoveBlock();
     RemoveMainSolid();
     O3dCollForUndo.Reset();
@@ -71,8 +71,7 @@ bool GameWorld::CompareMainVsModel() {
     return isSame;
 }
 
-/// The level is won.
-void GameWorld::ClearLevel() {
+void GameWorld::WinLevel() {
     GamePausedTime = Engine::Current().Time();
     EnterState(GameStateLevelClear);
     GoSHowLevelCLear = true;

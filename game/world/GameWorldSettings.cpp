@@ -34,21 +34,26 @@ void GameWorld::LoadSettings() {
     const SettingsStore& settings = Engine::Current().Host.Settings;
     if (settings.HasKey(GameCreditsKey)) {
         GameCredits = settings.GetInt(GameCreditsKey);
+        ShowCredits();
         // A debt could not be paid off by the free-credit button, so it is forgiven.
-        ChangeCreditsBy(0);
+        if (GameCredits < 0) SetCredits(0);
     }
     if (settings.HasKey(LastMusicKey)) LastMusicNoPlayed = settings.GetInt(LastMusicKey);
     if (settings.HasKey(SoundSwitchKey)) SFXOn = settings.GetInt(SoundSwitchKey) == 1;
     if (settings.HasKey(MusicVolumeKey)) {
         MusicVolumeSlider->SetValue(settings.GetFloat(MusicVolumeKey));
-        if (SFXOn) MusicPlayerAS->SetVolume(MusicVolumeSlider->Value());
+        if (SFXOn) ApplyMusicVolume();
     }
 }
 
 void GameWorld::ChangeCreditsBy(std::int32_t change) {
     constexpr std::int64_t MostCredits = std::numeric_limits<std::int32_t>::max();
-    GameCredits = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(std::int64_t{GameCredits} + change, 0, MostCredits));
+    SetCredits(static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{GameCredits} + change, 0, MostCredits)));
+}
+
+void GameWorld::SetCredits(std::int32_t credits) {
+    GameCredits = credits;
     Engine::Current().Host.Settings.SetInt(GameCreditsKey, GameCredits);
     ShowCredits();
 }

@@ -24,12 +24,16 @@ void GameWorld::SetSFXButons() {
     SFXButton->SetShown(SFXOn);
     SFXButton2->SetShown(!SFXOn);
     for (const auto& effect : {LevelClearAS, GameOverAS}) effect->SetVolume(SFXOn ? 1 : 0);
-    MusicPlayerAS->SetVolume(SFXOn ? MusicVolumeSlider->Value() : 0);
+    ApplyMusicVolume();
     if (AddedO3dGO) RGORef->ForceMute = !SFXOn;
 }
 
-void GameWorld::VolumeMusicChange() {
+void GameWorld::ApplyMusicVolume() {
     MusicPlayerAS->SetVolume(SFXOn ? MusicVolumeSlider->Value() : 0);
+}
+
+void GameWorld::VolumeMusicChange() {
+    ApplyMusicVolume();
     Engine::Current().Host.Settings.SetFloat(MusicVolumeKey, MusicVolumeSlider->Value());
 }
 

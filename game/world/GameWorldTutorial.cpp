@@ -32,7 +32,7 @@ void GameWorld::ExitTutorial() {
     TurnOffAllTutorial();
     IsInTutorial = false;
     EnterState(GameStateMenu);
-    ClearBuilding();
+    RemoveAllBuilt();
     RemoveModel();
     CamDispScr->UpdateScreen();
     ++LevelIncrements;

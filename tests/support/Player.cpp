@@ -115,7 +115,7 @@ void Player::BuildCell(Vec3 cell) {
 void Player::SetModel(std::shared_ptr<Obj3dCls> model) {
     if (World.ModelO3d) World.ModelO3d->TurnOffAllMEsh();
     model->CreateGOToEachMesh();
-    for (const Ref<SceneObject>& face : model->GOForMeshes) face->Layer = ModelLayer;
+    model->PutOnLayer(ModelLayer);
     model->DefineEdges();
     World.ModelO3d = std::move(model);
     ++World.LevelIncrements;
