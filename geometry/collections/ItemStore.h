@@ -32,7 +32,7 @@ public:
     T& operator[](std::int64_t itemNo) { return items_[Checked(itemNo)]; }
     const T& operator[](std::int64_t itemNo) const { return items_[Checked(itemNo)]; }
 
-    /// Stores the object of a number that the pool has just issued.
+    /// Stores the object of a number that the pool has just issued. No number issued may be skipped.
     void Put(std::int64_t itemNo, T item) {
         if (itemNo >= 0 && Place(itemNo) == items_.size()) {
             items_.push_back(std::move(item));

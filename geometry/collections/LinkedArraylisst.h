@@ -15,6 +15,8 @@ public:
     std::int64_t AddNewItemLAL(std::int64_t LVal);
     /// Removes the value, if it is present.
     void DeleteItemByVal(std::int64_t LongValVar);
+    /// The pool's `Clear` would leave the chain standing.
+    void Clear() = delete;
 };
 
 }  // namespace blockwright

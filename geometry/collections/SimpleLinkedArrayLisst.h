@@ -21,6 +21,8 @@ public:
     void DeleteItem(std::int64_t LongValVar) override;
     /// Deletes the head, if there is one.
     void DeleteFirstItem();
+    /// The pool's `Clear` would leave the chain standing.
+    void Clear() = delete;
 
     /// How many items come before this one in the chain; `NoItem` when it is not in it.
     std::int64_t GetPositionOfItemInChain(std::int64_t ItemNo) const;

@@ -14,6 +14,7 @@ CollectionV2NodeLink::CollectionV2NodeLink(std::int64_t MaxNoOfitems)
 
 void CollectionV2NodeLink::Reset(std::int64_t MaxNoOfitems) {
     if (MaxNoOfitems == Nodes.Length()) {
+        // Far cheaper than new stores, for a large graph that is reset often.
         for (ArrayLisst* pool : {&NodeList, &LinkList, &TriangleList, &LinkSurfaceEdge.Alist}) pool->Clear();
         return;
     }
@@ -89,6 +90,13 @@ std::int64_t CollectionV2NodeLink::GetLinkNoOfTriangleViaNode(std::int64_t Trian
     return side != NoItem || links.empty() ? side : links.back();
 }
 
+bool CollectionV2NodeLink::RunsWithItsTriangle(std::int64_t linkNo) const {
+    const V2Link& link = Links[linkNo];
+    const V2Triangle& triangle = Triangles[link.TriangleNosConnected[0]];
+    const auto start = std::ranges::find(triangle.Nodes, link.SNode) - triangle.Nodes.begin();
+    return triangle.NodeAfter(static_cast<int>(start)) == link.ENode;
+}
+
 std::vector<Vec3> CollectionV2NodeLink::NodePoints() const {
     std::vector<Vec3> points;
     points.reserve(NodeList.NoOfItems);
@@ -107,12 +115,8 @@ std::vector<Segment> CollectionV2NodeLink::BoundarySides() const {
     std::vector<Segment> sides;
     sides.reserve(LinkList.NoOfItems);
     for (const std::int64_t linkNo : LinkList.Items()) {
-        const V2Link& link = Links[linkNo];
-        if (link.NoOfTrianglesConnected != 1) continue;
-        const V2Triangle& triangle = Triangles[link.TriangleNosConnected[0]];
-        const auto start = std::ranges::find(triangle.Nodes, link.SNode) - triangle.Nodes.begin();
-        const bool runsWithTriangle = triangle.NodeAfter(static_cast<int>(start)) == link.ENode;
-        sides.push_back(runsWithTriangle ? SegmentOf(linkNo) : SegmentOf(linkNo).Reversed());
+        if (Links[linkNo].NoOfTrianglesConnected != 1) continue;
+        sides.push_back(RunsWithItsTriangle(linkNo) ? SegmentOf(linkNo) : SegmentOf(linkNo).Reversed());
     }
     return sides;
 }

@@ -52,6 +52,9 @@ public:
     /// The side that leaves a corner in winding order. Failing that, the corner's last link, or `NoItem`.
     std::int64_t GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo, std::int64_t NodeNo) const;
 
+    /// Whether a link runs the way its first triangle is wound. It must have a triangle.
+    bool RunsWithItsTriangle(std::int64_t linkNo) const;
+
     /// The points of a link's start and end.
     Segment SegmentOf(std::int64_t linkNo) const {
         return {Nodes[Links[linkNo].SNode].pt, Nodes[Links[linkNo].ENode].pt};

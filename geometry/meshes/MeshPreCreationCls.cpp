@@ -22,34 +22,18 @@ void MeshPreCreationCls::CrMLayeredPolygonClose(const VertexGrid& MA, int NoOfVI
 
 void MeshPreCreationCls::StichType1() {
     const CheckedArray<int> rimOf = NumberRims();
-    const UniqueLongArrayLisst& boundary = PreMeshData.LinkSurfaceEdge;
     CheckedArray<bool> finished("A pre-mesh's link list", Capacity);
-    for (bool stitched = true; std::exchange(stitched, false);) {
-        // Every new triangle changes the boundary under this walk.
-        for (std::int64_t position = 0; position < boundary.Alist.NoOfItems; ++position) {
-            const std::int64_t linkNo = boundary.GetItemByLoc(position);
-            if (finished[linkNo]) continue;
-            const std::int64_t apex = NearestNodeOfOtherRim(linkNo, rimOf);
-            if (apex == NoItem) {
-                finished[linkNo] = true;
-            } else {
-                AddTriangleOnOpenSide(linkNo, apex);
-                stitched = true;
-            }
-        }
-    }
+    bool stitched = true;
+    while (stitched) stitched = StitchAlongBoundary(rimOf, finished);
 }
 
 MeshPtr MeshPreCreationCls::ReturnMesh() const {
-    std::vector<Vec3> vertices;
-    for (const std::int64_t nodeNo : PreMeshData.NodeList.Items())
-        vertices.push_back(PreMeshData.Nodes[nodeNo].pt);
     std::vector<std::int32_t> triangles;
     for (const std::int64_t triangleNo : PreMeshData.TriangleList.Items()) {
         for (const std::int64_t nodeNo : PreMeshData.Triangles[triangleNo].Nodes)
             triangles.push_back(NodeToMeshVerticesMapping[nodeNo]);
     }
-    return MakeMesh(std::move(vertices), std::move(triangles));
+    return MakeMesh(PreMeshData.NodePoints(), std::move(triangles));
 }
 
 void MeshPreCreationCls::AddVertex(Vec3 point) {
@@ -84,13 +68,29 @@ void MeshPreCreationCls::GroupEdges(std::int64_t EdgeNo, int GroupNo, CheckedArr
     }
 }
 
+bool MeshPreCreationCls::StitchAlongBoundary(const CheckedArray<int>& rimOf, CheckedArray<bool>& finished) {
+    const UniqueLongArrayLisst& boundary = PreMeshData.LinkSurfaceEdge;
+    bool stitched = false;
+    // Every new triangle changes the boundary under this walk.
+    for (std::int64_t position = 0; position < boundary.Alist.NoOfItems; ++position) {
+        const std::int64_t linkNo = boundary.GetItemByLoc(position);
+        if (finished[linkNo]) continue;
+        const std::int64_t apex = NearestNodeOfOtherRim(linkNo, rimOf);
+        if (apex == NoItem) {
+            finished[linkNo] = true;
+        } else {
+            AddTriangleOnOpenSide(linkNo, apex);
+            stitched = true;
+        }
+    }
+    return stitched;
+}
+
 std::int64_t MeshPreCreationCls::NearestNodeOfOtherRim(std::int64_t linkNo,
                                                        const CheckedArray<int>& rimOf) const {
     constexpr double StitchReach = 1.1001;
     const UniqueLongArrayLisst& boundary = PreMeshData.LinkSurfaceEdge;
-    const V2Link& link = PreMeshData.Links[linkNo];
-    const Vec3 start = PreMeshData.Nodes[link.SNode].pt;
-    const Vec3 end = PreMeshData.Nodes[link.ENode].pt;
+    const auto [start, end] = PreMeshData.SegmentOf(linkNo);
 
     std::int64_t nearest = NoItem;
     double nearestDistance = StitchReach;
@@ -99,7 +99,7 @@ std::int64_t MeshPreCreationCls::NearestNodeOfOtherRim(std::int64_t linkNo,
         if (rimOf[otherNo] == rimOf[linkNo]) continue;
         for (const std::int64_t nodeNo :
              {PreMeshData.Links[otherNo].SNode, PreMeshData.Links[otherNo].ENode}) {
-            if (nodeNo == link.SNode || nodeNo == link.ENode) continue;
+            if (PreMeshData.Links[linkNo].Touches(nodeNo)) continue;
             const Vec3 point = PreMeshData.Nodes[nodeNo].pt;
             const double distance = Distance(point, MF.ClosestPointAlongLine(point, start, end));
             if (distance < nearestDistance) {
@@ -114,9 +114,7 @@ std::int64_t MeshPreCreationCls::NearestNodeOfOtherRim(std::int64_t linkNo,
 void MeshPreCreationCls::AddTriangleOnOpenSide(std::int64_t linkNo, std::int64_t apex) {
     const V2Link& link = PreMeshData.Links[linkNo];
     // Neighbours that face the same way run along their shared side in opposite directions.
-    const bool neighbourRunsForward =
-        PreMeshData.GetLinkNoOfTriangleViaNode(link.TriangleNosConnected[0], link.SNode) == linkNo;
-    if (neighbourRunsForward) {
+    if (PreMeshData.RunsWithItsTriangle(linkNo)) {
         PreMeshData.CreateTriangle({apex, link.ENode, link.SNode});
     } else {
         PreMeshData.CreateTriangle({apex, link.SNode, link.ENode});

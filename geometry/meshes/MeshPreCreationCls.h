@@ -38,6 +38,8 @@ private:
     /// Gives a link, and all boundary links that hang together with it, the same group.
     void GroupEdges(std::int64_t EdgeNo, int GroupNo, CheckedArray<bool>& EdgeHasGroup,
                     CheckedArray<int>& EdgeGroup) const;
+    /// Gives each unfinished boundary link a triangle, or else finishes it. False when no link got one.
+    bool StitchAlongBoundary(const CheckedArray<int>& rimOf, CheckedArray<bool>& finished);
     /// The node of another rim that is nearest to the link and within reach, or `NoItem`.
     std::int64_t NearestNodeOfOtherRim(std::int64_t linkNo, const CheckedArray<int>& rimOf) const;
     void AddTriangleOnOpenSide(std::int64_t linkNo, std::int64_t apex);

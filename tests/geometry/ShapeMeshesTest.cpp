@@ -52,6 +52,10 @@ TEST(Polygon, IsFannedFromItsInnerCorners) {
         {{{}, AxisX, AxisY}, {}},
         {{{}, AxisX, {1, 1, 0}, AxisY}, {0, 1, 2, 0, 2, 3}},
         {{{}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, {3, 4, 5, 3, 5, 0, 3, 0, 1, 3, 1, 2}},
+        // The first corner does not turn, so the inner corner goes unnoticed.
+        {{AxisX, {2, 0, 0}, {1, 1, 0}, {1, 2, 0}, {}}, {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+        // Both groups of corners have one perimeter, so those that turn unlike the first are the inner ones.
+        {{{}, {1, 1, 0}, AxisX, AxisY}, {1, 2, 3, 1, 3, 0}},
         {Star(10, 2, 1), {1, 9, 0, 3, 1, 2, 5, 3, 4, 7, 5, 6, 9, 7, 8, 9, 1, 3, 9, 3, 5, 9, 5, 7}},
         {Star(10, 1, 2), {0, 8, 9, 2, 0, 1, 4, 2, 3, 6, 4, 5, 8, 6, 7, 8, 0, 2, 8, 2, 4, 8, 4, 6}},
     };
@@ -61,12 +65,20 @@ TEST(Polygon, IsFannedFromItsInnerCorners) {
     EXPECT_THROW(MeshCreationScripts::CrMPolygon(Star(1001, 1, 1)), Failure);
 }
 
+TEST(Polygon, HasItsClosingSideInItsPerimeter) {
+    EXPECT_EQ(MiscFunctions::GetPerimeterByVetrtices({}), 0);
+    EXPECT_EQ(MiscFunctions::GetPerimeterByVetrtices(std::vector<Vec3>{{}, {3, 4, 0}}), 10);
+}
+
 TEST(Prism, OfAClockwiseRectangleFacesOutward) {
     const MeshPtr prism =
         MeshCreationScripts::ExtrudedMesh({{}, {0, 1.1396f, 0}, {2.553f, 1.1396f, 0}, {2.553f, 0, 0}}, 0.24);
     ASSERT_EQ(prism->Vertices.size(), 24u);
     ASSERT_EQ(prism->NoOfTriangles(), 12);
     EXPECT_EQ(prism->Vertices[5], (Vec3{2.553f, 1.1396f, 0.24f}));
+    // The last two walls: the closing one is split along its other diagonal.
+    EXPECT_EQ(Indices(prism->Triangles.begin() + 24, prism->Triangles.end()),
+              (Indices{16, 17, 18, 18, 17, 19, 20, 22, 21, 22, 23, 21}));
     const Vec3 facings[] = {-AxisZ, AxisZ, -AxisX, AxisY, AxisX, -AxisY};
     for (int triangle = 0; triangle < 12; ++triangle)
         EXPECT_TRUE(Near(Facing(*prism, triangle), facings[triangle / 2]));
