@@ -57,7 +57,7 @@ public:
     std::int64_t StartPU = 0;
     std::int64_t EndPU = 0;
     std::int64_t MaxNoOfItems = 0;  ///< Of units, and of decisions.
-    int PLevel = 0;
+    int PLevel = 0;                 ///< Has no effect.
     int PLStatus = 0;
     int LevelVar = 0;          ///< The number of bridges wanted.
     int NoOfObstructions = 0;  ///< The number of bridges made.
@@ -66,6 +66,7 @@ public:
 private:
     using Statuses = CheckedArray<int> DecisionUnit::*;
 
+    /// Breaks a random path with a bridge, and makes a detour if no button for it lies on the way there.
     void MakeBridge();
     /// Puts an intersection after a path, with a branch to a new push button of that colour.
     void MakeDetour(std::int64_t pathDecision, int colour);

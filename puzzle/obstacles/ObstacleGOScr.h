@@ -32,9 +32,12 @@ public:
     void ActivateRedButton() {}
     void ActivateBlueButton() {}
 
+    // These four are for the obstacle's user: the script neither sets nor applies them.
     Vec3 InsPt;
     Vec3 Rot;
     int OType = 0;
+    Ref<SceneObject> WallGO;
+
     std::unique_ptr<Obj3dCls> ObstacleLimits;
 
     CheckedArray<Vec3> Inlets;
@@ -50,7 +53,6 @@ public:
     CheckedArray<int> NoOfMeshesToBeExcludedInGroup;   ///< Whoever sets flags keeps these counts in step.
 
     Ref<SceneObject> FloorGO;  ///< The object of the group shown last.
-    Ref<SceneObject> WallGO;
 
 private:
     MeshPtr CombineGroup(int group) const;

@@ -43,7 +43,7 @@ int PuzzleUnitCls::ReturnConnectioNo(std::int64_t /*PUNo*/, std::int64_t Connect
     for (int number = 0; number < Connections.Length(); ++number) {
         if (Connections[number].ConnectedToPU == ConnectedPUNo) return number;
     }
-    return -1;
+    return NoConnection;
 }
 
 }  // namespace blockwright

@@ -26,13 +26,14 @@ struct PuzzleUnitCls {
     static constexpr int TowardStart = 0;
     static constexpr int TowardEnd = 1;
     static constexpr int IntoBranch = 2;
+    static constexpr int NoConnection = -1;
 
     static constexpr int NoOfColours = 7;
 
     /// Gives the unit the unlinked connections of its type, and a bridge a random colour.
     /// An unknown type changes only `Type`.
     void SetType(int TypeVar);
-    /// The first connection that names unit `ConnectedPUNo`, or -1. `PUNo` has no effect.
+    /// The first connection that names unit `ConnectedPUNo`, or `NoConnection`. `PUNo` has no effect.
     int ReturnConnectioNo(std::int64_t PUNo, std::int64_t ConnectedPUNo) const;
 
     int Type = 0;

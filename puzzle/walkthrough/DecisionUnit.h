@@ -20,8 +20,10 @@ struct DecisionUnit {
     std::int64_t ActionPUNoLoc = NoItem;  ///< The number of the unit acted on.
     std::int64_t PUType = 0;              ///< That unit's type.
     int ActionType = -1;
-    CheckedArray<int> PUStatus{"A decision's status list", MaxNoOfUnits};        ///< By unit number.
-    CheckedArray<int> RequiredStatus{"A decision's status list", MaxNoOfUnits};  ///< By unit number.
+    CheckedArray<int> PUStatus{"A decision's status list", MaxNoOfUnits};  ///< By unit number.
+    /// By unit number. A bridge's decision starts by requiring `Passable`, but a press inserted before it
+    /// swaps this as it does `PUStatus`. So it is no test of whether the puzzle can be solved.
+    CheckedArray<int> RequiredStatus{"A decision's status list", MaxNoOfUnits};
 };
 
 }  // namespace blockwright

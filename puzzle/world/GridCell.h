@@ -2,7 +2,8 @@
 
 namespace blockwright {
 
-/// The sides of a cell are numbered 0 to 3 and face +x, +z, -x and -z.
+/// The sides of a cell, by the way they face.
+enum GridSide : int { SidePlusX, SidePlusZ, SideMinusX, SideMinusZ };
 inline constexpr int NoOfSides = 4;
 
 /// A movement across the grid, in cells.

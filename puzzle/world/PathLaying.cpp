@@ -3,7 +3,8 @@
 namespace blockwright {
 namespace {
 
-/// The most that the steps away from the target may cost along one route.
+/// Each length that a segment tries in vain toward the target adds that length to the charge, which the later
+/// segments inherit. A search gives up above this charge, so no segment is longer than 3 cells.
 constexpr int MaxCharge = 3;
 
 int Sign(int value) {
@@ -37,7 +38,8 @@ void PuzzleGOWorld::CreatePathCrawl(std::int64_t PUNo, int CurrXPos, int CurrZPo
 GridStep PuzzleGOWorld::TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, std::int64_t pathNo) {
     PuzzleUnitCls& unit = Unit(unitNo);
     const int connection = unit.ReturnConnectioNo(unitNo, pathNo);
-    if (connection == -1) throw Failure("A unit at the end of a path has no connection to it");
+    if (connection == PuzzleUnitCls::NoConnection)
+        throw Failure("A unit at the end of a path has no connection to it");
 
     const GridCell other = Unit(otherUnitNo).PGOWLoc;
     int side = GetPreferredPGOWRotation(unit.PGOWLoc.x, unit.PGOWLoc.z, other.x, other.z);

@@ -64,6 +64,7 @@ void PuzzleGOWorld::TakeNextTurn() {
 
 void PuzzleGOWorld::LayNextPath() {
     MeshGoStatus = SelectPath;
+    // Position 0 is passed over: it holds the start unit.
     const std::int64_t unitNo = PC.CPU.ItemVal[++PathNoVarForUpdateIteration];
     const PuzzleUnitCls& unit = Unit(unitNo);
     if (unit.Type != PUTypePath || PUNoAlreadyAnalyzed[unitNo]) return;
@@ -76,17 +77,16 @@ void PuzzleGOWorld::LayNextPath() {
 void PuzzleGOWorld::SelectNextPath() {
     while (HasUnitsAfter(PathNoVarForUpdateIterationMeshCreation)) {
         const std::int64_t unitNo = PC.CPU.ItemVal[++PathNoVarForUpdateIterationMeshCreation];
-        if (Routes[unitNo].empty()) continue;
+        if (Routes[unitNo].empty()) continue;  // No path, or one that found no way.
         MCrCurrPUNo = unitNo;
+        MCrCurrPU = &Unit(unitNo);
         MeshGoStatus = WalkPath;
         return;
     }
 }
 
 void PuzzleGOWorld::MeshSelectedPath() {
-    const auto cellAt = [&](int end) {
-        return Unit(Unit(MCrCurrPUNo).Connections[end].ConnectedToPU).PGOWLoc;
-    };
+    const auto cellAt = [&](int end) { return Unit(MCrCurrPU->Connections[end].ConnectedToPU).PGOWLoc; };
     const std::vector<PosDir> joints = PlanTrack(cellAt(PuzzleUnitCls::TowardStart), Routes[MCrCurrPUNo],
                                                  cellAt(PuzzleUnitCls::TowardEnd), GridSize);
 

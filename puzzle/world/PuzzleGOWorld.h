@@ -49,7 +49,7 @@ public:
     void CreateGOWPathBetweenPUs(std::int64_t PUNo1, std::int64_t PUNo2, std::int64_t PathNo);
     /// Extends the route of path `PUNo` to the target by segments of 1 to 3 cells, each across the one
     /// before. `GoingAwayCounter` is the charge so far for steps away from the target, which bounds the
-    /// search. When there is no way, `FailedBelow` is true and all is as it was.
+    /// search; it is only read. When there is no way, `FailedBelow` is true and all is as it was.
     void CreatePathCrawl(std::int64_t PUNo, int CurrXPos, int CurrZPos, int TargetXPos, int TargetZPos,
                          int FromXDir, int FromZDir, bool& FailedBelow, int& GoingAwayCounter);
 
@@ -75,7 +75,8 @@ public:
     int NoOfMeshInArr = 0;
     std::int64_t PathNoVarForUpdateIterationMeshCreation = 0;  ///< How far the meshing has come.
     int MeshGoStatus = NothingToMesh;
-    std::int64_t MCrCurrPUNo = 0;  ///< The path selected for meshing.
+    std::int64_t MCrCurrPUNo = 0;              ///< The number of the path selected for meshing.
+    const PuzzleUnitCls* MCrCurrPU = nullptr;  ///< That path, in the creator's store.
 
 private:
     PuzzleUnitCls& Unit(std::int64_t unitNo);

@@ -3,14 +3,17 @@
 namespace blockwright {
 namespace {
 
+Vec3 Centre(GridCell cell, Vec3 cellSize) {
+    return {static_cast<float>(cell.x) * cellSize.x, static_cast<float>(cell.level) * cellSize.y,
+            static_cast<float>(cell.z) * cellSize.z};
+}
+
 /// Where the track passes from one cell to the next: the middle of their common side, at the next's level.
 PosDir Crossing(GridCell from, GridCell to, Vec3 cellSize) {
     const GridStep step = from.StepTo(to);
     const Vec3 direction{static_cast<float>(step.x), 0, static_cast<float>(step.z)};
-    const Vec3 inCells =
-        Vec3{static_cast<float>(to.x), static_cast<float>(to.level), static_cast<float>(to.z)} -
-        direction / 2;
-    return {{inCells.x * cellSize.x, inCells.y * cellSize.y, inCells.z * cellSize.z}, direction};
+    const Vec3 halfStep = Vec3{direction.x * cellSize.x, 0, direction.z * cellSize.z} / 2;
+    return {Centre(to, cellSize) - halfStep, direction};
 }
 
 }  // namespace
@@ -18,11 +21,8 @@ PosDir Crossing(GridCell from, GridCell to, Vec3 cellSize) {
 std::vector<PosDir> PlanTrack(GridCell firstUnit, std::span<const GridCell> route, GridCell secondUnit,
                               Vec3 cellSize) {
     PosDir start = Crossing(firstUnit, route.front(), cellSize);
-    if (route.front().level != firstUnit.level) {
-        // The first cell is an overpass, so the track has to climb from the middle of the unit's own cell.
-        start.Position = {static_cast<float>(firstUnit.x) * cellSize.x, 0,
-                          static_cast<float>(firstUnit.z) * cellSize.z};
-    }
+    // When the first cell is an overpass, the track has to climb from the middle of the unit's own cell.
+    if (route.front().level != firstUnit.level) start.Position = Centre(firstUnit, cellSize);
 
     std::vector<PosDir> joints{start};
     for (std::size_t i = 0; i < route.size(); ++i) {

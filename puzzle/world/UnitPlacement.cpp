@@ -8,6 +8,7 @@
 namespace blockwright {
 namespace {
 
+/// The cells that a unit wants free on each side.
 constexpr int Clearance = 2;
 constexpr int MaxDraws = 100001;
 
@@ -49,7 +50,8 @@ std::int64_t PuzzleGOWorld::PUNodeAtTheEndOfThisConnection(std::int64_t FromPUNo
         if (!link.HasConnection) throw Failure("A chain of paths is broken");
         const PuzzleUnitCls& next = Unit(link.ConnectedToPU);
         if (next.Type != PUTypePath) return link.ConnectedToPU;
-        wayOn = next.Connections[0].ConnectedToPU == current ? 1 : 0;
+        const bool cameFromStart = next.Connections[PuzzleUnitCls::TowardStart].ConnectedToPU == current;
+        wayOn = cameFromStart ? PuzzleUnitCls::TowardEnd : PuzzleUnitCls::TowardStart;
         current = link.ConnectedToPU;
     }
     throw Failure("A chain of paths runs in a circle");
@@ -66,8 +68,8 @@ bool PuzzleGOWorld::LocationIsClear(int XLoc, int ZLoc) const {
 }
 
 int PuzzleGOWorld::GetPreferredPGOWRotation(int X1, int Z1, int X2, int Z2) {
-    if (std::abs(X2 - X1) < std::abs(Z2 - Z1)) return Z2 > Z1 ? 1 : 3;
-    return X2 < X1 ? 2 : 0;
+    if (std::abs(X2 - X1) < std::abs(Z2 - Z1)) return Z2 > Z1 ? SidePlusZ : SideMinusZ;
+    return X2 < X1 ? SideMinusX : SidePlusX;
 }
 
 GridCell PuzzleGOWorld::DrawCellNear(GridCell centre) const {

@@ -29,10 +29,10 @@ struct Creator : testing::Test, StartedPuzzle {
     }
 
     /// Along the walkthrough.
-    Numbers StatusesOf(std::int64_t unitNo) {
+    Numbers StatusesOf(std::int64_t unitNo, CheckedArray<int> DecisionUnit::*kind = &DecisionUnit::PUStatus) {
         Numbers statuses;
         for (const std::int64_t d : Walkthrough(creator))
-            statuses.push_back(creator.CDU.DU[d].PUStatus[unitNo]);
+            statuses.push_back((creator.CDU.DU[d].*kind)[unitNo]);
         return statuses;
     }
 
@@ -89,6 +89,16 @@ TEST_F(Creator, BreaksTheFirstPathWithABridgeAndADetourOnItsSecondStep) {
     creator.OnFixedStep();
     EXPECT_EQ(creator.PLStatus, TeskPuzzleCreator::PLStatusBuildWorld);
     EXPECT_EQ((World().OccupyingPU[{200, 0, 200}]), 499);
+}
+
+TEST_F(Creator, TheDetoursPressSwapsBothStatusesOfItsBridge) {
+    creator.OnFixedStep();
+    creator.OnFixedStep();
+    constexpr std::int64_t Bridge = 495;
+    const Numbers blockedFirst{1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2};
+    const Numbers passableFirst{2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(StatusesOf(Bridge), creator.RandIntVar == 1 ? passableFirst : blockedFirst);
+    EXPECT_EQ(StatusesOf(Bridge, &DecisionUnit::RequiredStatus), passableFirst);
 }
 
 TEST_F(Creator, OnlyALeadingConnectionChangesItsPartnersDirection) {

@@ -129,12 +129,16 @@ constexpr std::uint64_t SeedsInBatch = 100;
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedWorlds, testing::Range<std::uint64_t>(1, 501, SeedsInBatch));
 
 TEST_P(GeneratedWorlds, WithOneBridgeAreSound) {
+    std::uint64_t withUnlaidPath = 0;
     for (std::uint64_t seed = GetParam(); seed < GetParam() + SeedsInBatch && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         const GeneratedWorld generated(Seed{seed}, 1);
         generated.ExpectSound();
         EXPECT_LT(generated.World().NoOfMeshInArr, PuzzleGOWorld::MaxNoOfMeshes);
+        if (!generated.World().UnlaidPaths.empty()) ++withUnlaidPath;
     }
+    // Unlaid paths escape the checks above, so they must stay the exception: about one world in six has one.
+    EXPECT_LT(withUnlaidPath, SeedsInBatch / 3);
 }
 
 TEST_P(GeneratedWorlds, WithSeveralBridgesAreSoundAsFarAsTheMeshesLast) {

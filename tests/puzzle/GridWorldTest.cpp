@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 #include "PuzzleFixture.h"
 #include "puzzle/world/TrackPlan.h"
@@ -13,6 +15,8 @@ constexpr std::int64_t Start = 499;
 constexpr std::int64_t End = 498;
 constexpr std::int64_t Path = 497;
 constexpr std::int64_t Other = 7;
+/// How far a unit may be placed from the one before it, on either axis.
+constexpr int Offsets[] = {-3, -2, 2, 3};
 
 /// A cell by its offset from the middle of the grid.
 GridCell At(int x, int z, int level = GridCell::Ground) {
@@ -68,6 +72,21 @@ TEST(Placement, ClearanceLeavesOutTheCornersAndEndsAtTheGridsEdge) {
         EXPECT_THROW(world.OccupyingPU[outside], Failure);
 }
 
+TEST(Placement, DrawsAllSixteenOffsetsAndTurnsThePathTowardEach) {
+    EmptyWorld puzzle;
+    std::set<std::pair<int, int>> offsets;
+    for (int turn = 0; turn < 200; ++turn) {
+        puzzle.World().CreateAPseudoGO(Start);
+        const GridCell cell = puzzle.Unit(End).PGOWLoc;
+        const auto [x, z] = At(0, 0).StepTo(cell);
+        EXPECT_TRUE(std::ranges::count(Offsets, x) == 1 && std::ranges::count(Offsets, z) == 1);
+        EXPECT_EQ(puzzle.Unit(Path).PGOWRotation, PuzzleGOWorld::GetPreferredPGOWRotation(0, 0, x, z));
+        offsets.emplace(x, z);
+        puzzle.World().OccupyingPU[cell] = OccupancyGrid::Empty;
+    }
+    EXPECT_EQ(offsets.size(), 16u);
+}
+
 TEST(Placement, AUnitInACrowdedCornerStillGetsACellOfItsOwn) {
     EmptyWorld puzzle;
     PuzzleGOWorld world(puzzle.creator, 0, 3, 0, 500);
@@ -92,6 +111,14 @@ TEST(PathLaying, RunsBetweenTheSidesThatFaceEachOther) {
     EXPECT_EQ(EmptyWorld().LayPathTo(At(2, 2)), (Cells{At(1, 0), At(1, 1), At(1, 2)}));
     EXPECT_EQ(EmptyWorld().LayPathTo(At(3, 3)), (Cells{At(1, 0), At(1, 1), At(2, 1), At(2, 2), At(2, 3)}));
     EXPECT_EQ(EmptyWorld().LayPathTo(At(2, 3)), (Cells{At(0, 1), At(1, 1), At(1, 2), At(2, 2)}));
+}
+
+TEST(PathLaying, TakesAShortestWayToAUnitAtAnyOffset) {
+    for (const int x : Offsets) {
+        for (const int z : Offsets)
+            EXPECT_EQ(std::ssize(EmptyWorld().LayPathTo(At(x, z))), std::abs(x) + std::abs(z) - 1)
+                << x << ", " << z;
+    }
 }
 
 TEST(PathLaying, TakesTheNextFreeSideOrElseThePreferredOne) {
