@@ -1,7 +1,5 @@
 #include "platform/desktop/picture/Faces.h"
 
-#include <algorithm>
-
 #include "platform/scene/MeshComponents.h"
 
 namespace blockwright {
@@ -28,12 +26,12 @@ Colour Lit(Colour tint, Vec3 normal) {
         light +=
             (normal[axis] > 0 ? Lights[axis].Along : Lights[axis].Against) * (normal[axis] * normal[axis]);
     }
-    return {tint.r * light.x, tint.g * light.y, tint.b * light.z, tint.a};
+    return {tint.r * light.x, tint.g * light.y, tint.b * light.z, 1};
 }
 
 void AddMesh(const RenderMesh& mesh, const Transform& placement, Colour tint, const Lens& lens,
              Sheet& sheet) {
-    const Brush brush{FlatShadingOf(tint), tint.a < 1 ? DepthUse::Tested : DepthUse::Written};
+    const Brush brush{Shading::Opaque, DepthUse::Written};
     for (std::int64_t number = 0; number < mesh.NoOfTriangles(); ++number) {
         Triangle corners = mesh.TriangleAt(number);
         for (Vec3& corner : corners) corner = placement.Apply(corner);
@@ -49,17 +47,11 @@ void AddMesh(const RenderMesh& mesh, const Transform& placement, Colour tint, co
 }  // namespace
 
 void AddFaces(const Scene& scene, const Lens& lens, Sheet& sheet) {
-    std::vector<MeshRenderer*> renderers = scene.ActiveComponents<MeshRenderer>();
-    std::erase_if(renderers,
-                  [&](const MeshRenderer* renderer) { return !renderer->Look || !lens.Shows(*renderer); });
-    std::ranges::stable_partition(renderers,
-                                  [](const MeshRenderer* renderer) { return renderer->Look->Tint.a >= 1; });
-
-    for (const MeshRenderer* renderer : renderers) {
+    for (const MeshRenderer* renderer : scene.ActiveComponents<MeshRenderer>()) {
         const SceneObject& object = renderer->Object();
         const Ref<MeshFilter> filter = object.Find<MeshFilter>();
-        if (filter && filter->Mesh)
-            AddMesh(*filter->Mesh, object.Placement, renderer->Look->Tint, lens, sheet);
+        if (!filter || !filter->Mesh || !renderer->Look || !lens.Shows(*renderer)) continue;
+        AddMesh(*filter->Mesh, object.Placement, renderer->Look->Tint, lens, sheet);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace blockwright {
 
-/// Adds the lit triangles of the scene's meshes that face the camera. Translucent ones hide nothing.
+/// Adds the lit triangles of the scene's meshes that face the camera. Faces are always opaque.
 void AddFaces(const Scene& scene, const Lens& lens, Sheet& sheet);
 
 }  // namespace blockwright

@@ -86,9 +86,4 @@ struct Picture {
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
-/// The cheapest shading for an even fill.
-constexpr Shading FlatShadingOf(Colour fill) {
-    return fill.a < 1 ? Shading::Translucent : Shading::Opaque;
-}
-
 }  // namespace blockwright

@@ -46,7 +46,7 @@ void AddRoundedBox(const ScreenRect& exactArea, float cornerRadius, Colour fill,
     };
     const ScreenRect middle =
         area.Inset(std::min(std::ceil(std::max(cornerRadius, borderWidth)), halfShorterSide));
-    if (fill.a > 0) AddRectangle(middle, {FlatShadingOf(fill)}, sheet, vertexAt);
+    AddRectangle(middle, {fill.a < 1 ? Shading::Translucent : Shading::Opaque}, sheet, vertexAt);
     for (const ScreenRect& strip : Frame(area, middle))
         AddRectangle(strip, {Shading::Rounded}, sheet, vertexAt);
 }
