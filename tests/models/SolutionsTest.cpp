@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/block/Join.h"
 #include "models/ModelTable.h"
 #include "solids/Obj3dMiscFunctions.h"
@@ -8,10 +10,16 @@
 namespace blockwright {
 namespace {
 
-TEST(Solutions, JoinToTheirModels) {
+TEST(Solutions, JoinToTheirModelsInOtherOrdersToo) {
     for (const ModelId id : ModelIds()) {
-        const auto built = JoinBlocks(BlocksOf(SolutionOf(id)));
-        EXPECT_TRUE(Obj3dMiscFunctions{}.O3dO3dIsSame(*built, *BuildModel(id))) << ToString(id);
+        const auto model = BuildModel(id);
+        std::vector<BlockCorners> blocks = BlocksOf(SolutionOf(id));
+        std::ranges::reverse(blocks);
+        for (std::size_t turn = 0; turn < blocks.size(); ++turn) {
+            EXPECT_TRUE(Obj3dMiscFunctions::O3dO3dIsSame(*JoinBlocks(blocks), *model))
+                << ToString(id) << ", turn " << turn;
+            std::ranges::rotate(blocks, blocks.begin() + 1);
+        }
     }
 }
 

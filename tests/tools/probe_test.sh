@@ -19,6 +19,10 @@ expect "join" "$joined" "ok 6 2 *"
 expect "words in a box" "$(wc -w <<<"$joined")" $((2 + 6 * (1 + 2 * 9)))
 expect "same" "$(printf '%s\n' "$cube $next | $both" "$cube | $both" | "$probe" same | xargs)" "same different"
 
+models=$("$probe" models)
+expect "models" "$(wc -l <<<"$models")" 151
+expect "the cube in the corner" "$(grep '^1:8 ' <<<"$models")" "1:8 6 2 * | $cube"
+
 for malformed in "" "1 2 3" "${cube/1/1.5}" "$cube | $cube"; do
     message=$(printf '%s\n' "$cube" "$malformed" | "$probe" join 2>&1 >/dev/null)
     expect "status after '$malformed'" $? 2

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace blockwright {
 namespace {
@@ -34,6 +35,16 @@ std::vector<BlockCorners> ReadBlocks(std::string_view text) {
         for (Vec3& corner : block) corner = {*next++, *next++, *next++};
     }
     return blocks;
+}
+
+std::string BlocksAsText(const std::vector<BlockCorners>& blocks) {
+    std::ostringstream text;
+    const char* separator = "";
+    for (const BlockCorners& block : blocks) {
+        for (const auto& [x, y, z] : block)
+            text << std::exchange(separator, " ") << x << ' ' << y << ' ' << z;
+    }
+    return text.str();
 }
 
 std::string SolidAsText(const Obj3dCls& solid) {

@@ -1,11 +1,13 @@
-// A window on the game's join code for developers and their scripts. See `Usage`.
+// A window on the game's join code and its models, for developers and their scripts. See `Usage`.
 
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "game/block/Join.h"
+#include "models/ModelTable.h"
 #include "platform/Failure.h"
+#include "tests/support/Solutions.h"
 #include "tools/probe/BlockText.h"
 
 namespace blockwright {
@@ -18,6 +20,9 @@ constexpr std::string_view Usage = R"(Usage: probe COMMAND
 These commands read one case a line from standard input, and answer one line each:
   join    BLOCKS           ->  ok SOLID, or refused
   same    BLOCKS | BLOCKS  ->  same, different, or refused
+
+This one reads nothing, and prints a line for each model of the table:
+  models  GROUP:NUMBER SOLID | BLOCKS, where the blocks are a way to build it
 
 A block is 24 whole numbers: x y z of its corners 0 to 7. Blocks are joined in order.
 A solid is its number of faces, then for each face its number of triangles and 9 numbers a triangle.
@@ -50,9 +55,18 @@ int AnswerEachLine(std::string (*answer)(std::string_view)) {
     return 0;
 }
 
+int PrintModels() {
+    for (const ModelId id : ModelIds()) {
+        std::cout << ToString(id) << ' ' << SolidAsText(*BuildModel(id)) << " | "
+                  << BlocksAsText(BlocksOf(SolutionOf(id))) << '\n';
+    }
+    return 0;
+}
+
 int Run(std::string_view command) {
     if (command == "join") return AnswerEachLine(AnswerJoin);
     if (command == "same") return AnswerEachLine(AnswerSame);
+    if (command == "models") return PrintModels();
     std::cerr << Usage;
     return BadInputStatus;
 }
