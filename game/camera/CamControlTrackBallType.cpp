@@ -26,7 +26,7 @@ void CamControlTrackBallType::OnStart() {
 void CamControlTrackBallType::MoveCam(float RotVertAxis, float RotHorAxis) {
     Vec3& position = Object().Placement.Position;
     Vec3 offset = Quat::AboutAxis(RotVertAxis, AxisY) * (position - RotationPt);
-    if (MayTilt(position, RotHorAxis)) offset = Quat::AboutAxis(RotHorAxis, Cross(AxisY, offset)) * offset;
+    if (MayTilt(RotHorAxis)) offset = Quat::AboutAxis(RotHorAxis, Cross(AxisY, offset)) * offset;
     NewPos = RotationPt + offset;
     position = NewPos;
     Aim();
@@ -38,14 +38,23 @@ void CamControlTrackBallType::MoveToPoint(Vec3 Pt) {
     MoveCam(0, 0);
 }
 
-bool CamControlTrackBallType::MayTilt(Vec3 position, float tilt) const {
-    const float side = position.y > 0 ? 1.0f : -1.0f;
-    const bool headsForPole = side * tilt < 0;
-    if (headsForPole && std::abs(NewPos.y - (RotationPt.y + side * DistFromTarget)) < PoleHeightMargin)
-        return false;
+/// 1 while the camera is above the floor, else -1.
+float CamControlTrackBallType::Hemisphere() const {
+    return Object().Placement.Position.y > 0 ? 1 : -1;
+}
 
+bool CamControlTrackBallType::IsStoppedByPole(float tilt) const {
+    const float poleHeight = RotationPt.y + Hemisphere() * DistFromTarget;
+    return Hemisphere() * tilt < 0 && std::abs(NewPos.y - poleHeight) < PoleHeightMargin;
+}
+
+bool CamControlTrackBallType::MayTilt(float tilt) const {
+    if (IsStoppedByPole(tilt)) return false;
+
+    const Vec3 position = Object().Placement.Position;
     const float angleSinceLastMove = MiscFunctions::FindAngle(RotationPt, position, NewPos, AngleTolerance);
-    const float angleToPole = MiscFunctions::FindAngle(RotationPt, position, AxisY * side, AngleTolerance);
+    const float angleToPole =
+        MiscFunctions::FindAngle(RotationPt, position, AxisY * Hemisphere(), AngleTolerance);
     // An angle that is not a number forbids nothing.
     return !(angleSinceLastMove > angleToPole);
 }

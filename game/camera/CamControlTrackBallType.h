@@ -24,8 +24,12 @@ public:
     /// Puts the camera at a point, facing `RotationPt`.
     void MoveToPoint(Vec3 Pt);
 
+    /// True when the camera is at the top or the bottom of its orbit, and the tilt would take it further.
+    bool IsStoppedByPole(float tilt) const;
+
 private:
-    bool MayTilt(Vec3 position, float tilt) const;
+    float Hemisphere() const;
+    bool MayTilt(float tilt) const;
     void Aim();
 
     Vec3 NewPos;  ///< Where the last move put the camera; the glide may have carried it on since.

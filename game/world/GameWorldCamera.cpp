@@ -34,6 +34,8 @@ void GameWorld::ResetCamera() {
 
 /// The trackball turns the camera at once; the glide is told too, or it would pull the camera back.
 void GameWorld::TurnCamera(float aroundVertical, float downward) {
+    // The glide knows no poles, and would carry the camera over one and spin the view.
+    if (CCBT->IsStoppedByPole(downward)) downward = 0;
     TAMR->RotateAroundTarget(aroundVertical, downward);
     CCBT->MoveCam(aroundVertical, downward);
 }

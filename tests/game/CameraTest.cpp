@@ -68,6 +68,20 @@ TEST(CameraControl, TheTrackballStopsShortOfThePoles) {
     }
 }
 
+TEST(CameraControl, ALongDragEndsAtThePoleWithoutSpinningTheView) {
+    for (const float pixelsAFrame : {-4.0f, 25.0f}) {
+        TestPlayer player;
+        player.Press("Start");
+        const Quat& rotation = player.World.MCam->Object().Placement.Rotation;
+        const Vec3 rightward = rotation * AxisX;
+        for (int frame = 0; frame < 200; ++frame) {
+            player.Hold({300, 300 + pixelsAFrame * static_cast<float>(frame)});
+            ASSERT_TRUE(Near(rotation * AxisX, rightward, 0.01f));
+        }
+        EXPECT_GT(std::abs(CameraPosition(player).y - SpaceCentre.y), 8);
+    }
+}
+
 TEST(CameraControl, TheMenuDriftsSlowlyAroundTheBuildingSpace) {
     TestPlayer player;
     float travelled = 0;
