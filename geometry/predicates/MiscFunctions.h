@@ -104,6 +104,8 @@ public:
     /// The distance between two endless lines, and the point of each that is nearest to the other.
     static double RayRayDist(Vec3 PtA, Vec3 PtB, Vec3 Pt1, Vec3 Pt2, Vec3& IntPtA, Vec3& IntPt1);
     /// True when the segment passes through the triangle or within `ToleranceVar` of a side.
+    /// `IgnoreLineEndPts` leaves out an end of the segment that rests on a side. Beware that a parallel
+    /// segment which crosses no side is judged as if it met the plane at the origin.
     static bool LineSegmentTriangleCheck3d(const Triangle& TriangleVects, Vec3 P1, Vec3 P2, Vec3& IntPtVar,
                                            float ToleranceVar, bool IgnoreLineEndPts);
     /// True when `PVar` lies on a side of the triangle.
@@ -158,7 +160,8 @@ public:
     static Triangle ExtractAnArbitraryTrisFromPMEV(const PseudoMeshEdgeVertices& Edge);
     /// True when the solids overlap or touch. Both need their outlines.
     static bool O3dO3dCheck(const Obj3dCls& O3d1, const Obj3dCls& O3d2);
-    /// True inside the solid, and on its surface where that faces the way of `NormalOfPoint`.
+    /// True inside the solid, and on its surface where that faces the way of `NormalOfPoint`. On the rest of
+    /// the surface rounding decides, and a point exactly on it is inside.
     static bool PtIsInside3dObj(const Obj3dCls& O3d, Vec3 Pt, Vec3 NormalOfPoint);
     /// The same, telling a point on the surface, all of which counts when `AlongSurfaceIsInside`.
     static bool PtIsInside3dObjVer2(const Obj3dCls& O3d, Vec3 Pt, Vec3 NormalOfPoint,

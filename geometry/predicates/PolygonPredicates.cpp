@@ -2,6 +2,7 @@
 
 #include "geometry/predicates/MiscFunctions.h"
 #include "geometry/predicates/SideSearch.h"
+#include "geometry/predicates/TriangleParts.h"
 #include "geometry/predicates/Winding.h"
 #include "platform/Failure.h"
 
@@ -45,7 +46,7 @@ float MiscFunctions::GetPerimeterByVetrtices(std::span<const Vec3> Vert) {
 
 Vec3 MiscFunctions::PerpPtOnEdge(Vec3 Pt, std::span<const Vec3> Edge) {
     const Triangle plane = ExtractAnArbitraryTrisFromEdge(Edge);
-    return TrianglePlaneIntersection(plane, Pt, Pt + GetNormal(plane[0], plane[1], plane[2]), false);
+    return TrianglePlaneIntersection(plane, Pt, Pt + NormalOf(plane), false);
 }
 
 bool MiscFunctions::PtIsInsidePolygonSamePlane(std::span<const Vec3> SPtArr, std::span<const Vec3> EPtArr,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/predicates/MiscFunctions.h"
+#include "geometry/predicates/TriangleParts.h"
 
 namespace blockwright {
 
@@ -43,7 +44,7 @@ SideCrossing FirstSideCrossing(Segment segment, std::span<const Segment> sides, 
 
 std::optional<float> FractionAtPlane(Segment segment, const Triangle& triangle) {
     constexpr double LeastApproach = 1e-6;
-    const Vec3 normal = MiscFunctions::GetNormal(triangle[1], triangle[0], triangle[2]);
+    const Vec3 normal = BackNormalOf(triangle);
     const float approach = Dot(segment.Direction(), normal);
     if (std::abs(approach) < LeastApproach) return std::nullopt;
     return Dot(triangle[0] - segment.Start, normal) / approach;

@@ -13,8 +13,10 @@ namespace {
 constexpr float InsideTurnTolerance = 0.02f;
 constexpr double CoplanarTolerance = 1e-5;
 
+/// Measured about the back normal, so that for a point exactly on a side the half turn of that side cancels
+/// the other two, and the point is not inside.
 bool WindsOnceAround(const Triangle& triangle, Vec3 point, float tolerance) {
-    return MiscFunctions::IsEq(FullTurn, WindingAngle(point, NormalOf(triangle), SidesOf(triangle)),
+    return MiscFunctions::IsEq(FullTurn, WindingAngle(point, BackNormalOf(triangle), SidesOf(triangle)),
                                tolerance);
 }
 
@@ -123,7 +125,7 @@ bool MiscFunctions::PtIsInsideTriangleSamePlaneExcludeLineEdges(const Triangle& 
 Vec3 MiscFunctions::ClosestPtOnTriangle(Vec3 Pt, Vec3 V1, Vec3 V2, Vec3 V3, int& ClosestPointNo,
                                         float& ClosestDist, Vec3& PerpPt) {
     const Triangle triangle{V1, V2, V3};
-    PerpPt = TrianglePlaneIntersection(triangle, Pt, Pt + GetNormal(V2, V1, V3), false);
+    PerpPt = TrianglePlaneIntersection(triangle, Pt, Pt + BackNormalOf(triangle), false);
     Vec3 closest;
     PtIsInsideTriangleSamePlane(triangle, PerpPt, closest, ClosestPointNo, ClosestDist);
     ClosestDist = Distance(Pt, closest);
@@ -132,7 +134,7 @@ Vec3 MiscFunctions::ClosestPtOnTriangle(Vec3 Pt, Vec3 V1, Vec3 V2, Vec3 V3, int&
 
 Vec3 MiscFunctions::GetTriangleDownDiretion(const Triangle& TriangleVects) {
     constexpr float LevelTolerance = 1e-5f;
-    const Vec3 normal = GetNormal(TriangleVects[1], TriangleVects[0], TriangleVects[2]);
+    const Vec3 normal = BackNormalOf(TriangleVects);
     const Vec3 contour = Cross(normal, -AxisY);
     return Length(contour) < LevelTolerance ? Vec3{} : Normalised(Cross(normal, contour));
 }

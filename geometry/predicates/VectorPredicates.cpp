@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geometry/predicates/MiscFunctions.h"
+#include "geometry/predicates/TriangleParts.h"
 #include "geometry/predicates/Winding.h"
 #include "platform/values/Quat.h"
 
@@ -12,7 +13,7 @@ Vec3 MiscFunctions::GetNormal(Vec3 PtO, Vec3 Pt1, Vec3 Pt2) {
 }
 
 Vec3 MiscFunctions::TriangleMidPt(Vec3 P1, Vec3 P2, Vec3 P3) {
-    return (P1 + P2 + P3) / 3;
+    return CentroidOf({P1, P2, P3});
 }
 
 bool MiscFunctions::IsEq(float V1, float V2, float tolerance) {

@@ -140,6 +140,9 @@ TEST(TrianglePredicates, MeetLines) {
     Vec3 at;
     EXPECT_TRUE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 1}, {0.2f, 0.2f, -1}, at, 0.008f, false));
     EXPECT_FALSE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 2}, {0.2f, 0.2f, 1}, at, 0.008f, false));
+    EXPECT_TRUE(MF::LineSegmentTriangleCheck3d(Corner, {0.5f, 0, 0}, {0.5f, 0, 1}, at, 0.008f, false));
+    EXPECT_FALSE(MF::LineSegmentTriangleCheck3d(Corner, {0.5f, 0, 0}, {0.5f, 0, 1}, at, 0.008f, true))
+        << "an ignored end on a side";
 
     Vec3 other;
     EXPECT_NEAR(MF::RayRayDist({}, AxisX, {0, 1, 1}, {0, 1, 2}, at, other), 1, 1e-6);
