@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "geometry/predicates/TriangleParts.h"
@@ -85,6 +86,13 @@ Place PlaceOf(Vec3 point, Vec3 facing, const Obj3dCls& solid) {
     return inside ? Place::Inside : Place::Outside;
 }
 
+/// Deletes the triangles whose centroids are picked.
+void DeleteTrianglesWhere(Triangulator& triangulator, const std::function<bool(Vec3)>& picked) {
+    const std::int64_t noOfDeleted = triangulator.DeleteTrianglesIf(
+        [&](std::int64_t triangleNo) { return picked(triangulator.MidPtOfV2Triangle(triangleNo)); });
+    RequireAtMost(MostDeletedTriangles, noOfDeleted, "deleted triangles in a face");
+}
+
 void AddFaces(const Obj3dCls& solid, const Obj3dCls& other, const Treatment& treatment, Obj3dCls& result) {
     const std::vector<Triangle> otherTriangles = other.AllTriangles();
     Triangulator triangulator(TriangulatorCapacity);
@@ -96,13 +104,10 @@ void AddFaces(const Obj3dCls& solid, const Obj3dCls& other, const Treatment& tre
         InsertCrossingsOfTriangles(solid.Mesh(face), otherTriangles, triangulator);
         InsertCrossingsOfNewLinks(otherTriangles, triangulator);
         triangulator.AddMissingLinks();
-
-        const std::int64_t noOfDeleted = triangulator.DeleteTrianglesIf([&](std::int64_t triangleNo) {
-            const Vec3 centre = triangulator.MidPtOfV2Triangle(triangleNo);
-            return !region.Contains(centre) ||
-                   std::ranges::count(treatment.Kept, PlaceOf(centre, region.Facing(), other)) == 0;
+        DeleteTrianglesWhere(triangulator, [&](Vec3 centre) {
+            return std::ranges::count(treatment.Kept, PlaceOf(centre, region.Facing(), other)) == 0;
         });
-        RequireAtMost(MostDeletedTriangles, noOfDeleted, "deleted triangles in a face");
+        DeleteTrianglesWhere(triangulator, [&](Vec3 centre) { return !region.Contains(centre); });
         if (triangulator.TriangleList.NoOfItems > 0) result.InsertMesh(triangulator.CreateMeshFromData());
     }
 }

@@ -43,6 +43,16 @@ void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
     }
 }
 
+/// A triangulator that leaves out what lies inside either solid. It serves until the next call.
+Triangulator& TriangulatorOutside(const Obj3dCls& first, const Obj3dCls& second) {
+    // Kept from call to call only for its memory: to build its pools costs as much as a small union.
+    thread_local Triangulator triangulator(TriangulatorCapacity);
+    triangulator.BorderEdges.emplace(BorderCapacity);
+    triangulator.ExcludeO3d = &first;
+    triangulator.ExcludeO3d2 = &second;
+    return triangulator;
+}
+
 /// Covers the group's faces with triangles, none of which straddles a cut.
 void Triangulate(const RegionGroup& group, const Faces& faces, Triangulator& triangulator) {
     triangulator.Reset();
@@ -96,6 +106,15 @@ void KeepOnlyCorners(std::vector<JoinedFace>& joined, Triangulator& triangulator
     }
 }
 
+/// A face that was buried or glued all over has no triangles left, and is no face of the solid.
+std::unique_ptr<Obj3dCls> SolidOf(std::span<const JoinedFace> joined) {
+    auto solid = std::make_unique<Obj3dCls>();
+    for (const JoinedFace& face : joined) {
+        if (face.Mesh->NoOfTriangles() > 0) solid->InsertMesh(face.Mesh);
+    }
+    return solid;
+}
+
 void RequireClosed(const Obj3dCls& solid) {
     std::vector<Segment> sides;
     for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
@@ -108,18 +127,16 @@ void RequireClosed(const Obj3dCls& solid) {
 
 std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, const Obj3dCls& O3d2,
                                                           bool /*AddInstead*/) {
-    RequireAtMost(O3d1.MeshArr.Length(), O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
+    const std::int64_t roomForFaces = O3d1.MeshArr.Length();
+    RequireAtMost(roomForFaces, O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
     Faces faces;
     AddCutFaces(O3d1, O3d2, faces);
     AddCutFaces(O3d2, O3d1, faces);
 
-    // Kept from call to call only for its memory: to build its pools costs as much as a small union.
-    thread_local Triangulator triangulator(TriangulatorCapacity);
-    triangulator.BorderEdges.emplace(BorderCapacity);
-    triangulator.ExcludeO3d = &O3d1;
-    triangulator.ExcludeO3d2 = &O3d2;
+    Triangulator& triangulator = TriangulatorOutside(O3d1, O3d2);
     std::vector<JoinedFace> joined;
     for (const RegionGroup& group : GroupByPlaneAndFacing(faces.Uncut)) {
+        RequireAtMost(roomForFaces, std::ssize(group), "faces of one plane and facing");
         const FlatRegion& seed = faces.Uncut[group.front()];
         Triangulate(group, faces, triangulator);
         DropGluedTriangles(seed, faces, triangulator);
@@ -127,10 +144,7 @@ std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, 
     }
     KeepOnlyCorners(joined, triangulator);
 
-    auto result = std::make_unique<Obj3dCls>();
-    for (JoinedFace& face : joined) {
-        if (face.Mesh->NoOfTriangles() > 0) result->InsertMesh(std::move(face.Mesh));
-    }
+    std::unique_ptr<Obj3dCls> result = SolidOf(joined);
     RequireClosed(*result);
     return result;
 }

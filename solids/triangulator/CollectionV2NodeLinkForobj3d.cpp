@@ -56,6 +56,7 @@ std::int64_t CollectionV2NodeLinkForobj3d::NodeForShortestTriangle(std::int64_t 
 
 void CollectionV2NodeLinkForobj3d::DefineEdge() {
     if (Edge || TriangleList.NoOfItems == 0) return;
+    // As many sides as `SetDontCrossLinesViaOwnEdge` can turn into barriers.
     auto boundary = std::make_shared<PseudoMeshEdgeVertices>(BarrierCapacity);
     boundary->DefineEdgeViaO3d(*this);
     Edge = std::move(boundary);

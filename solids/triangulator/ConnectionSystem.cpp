@@ -52,10 +52,10 @@ std::int64_t ConnectionSystem::CheckIfExistingThroughConnSysCrawl(Vec3 PtV, std:
 std::int64_t ConnectionSystem::AddPoint(Vec3 point) {
     const std::int64_t nodeNo = CreateNewNode();
     Nodes[nodeNo].pt = point;
+    const bool isFirst = NodeList.NoOfItems == 1;
     const auto count = static_cast<float>(NodeList.NoOfItems);
-    AveragePoint = (AveragePoint * (count - 1) + point) / count;
-    if (NodeList.NoOfItems == 1 ||
-        Distance(AveragePoint, point) < Distance(AveragePoint, Nodes[CenterNodeNo].pt)) {
+    AveragePoint = isFirst ? point : (AveragePoint * (count - 1) + point) / count;
+    if (isFirst || Distance(AveragePoint, point) < Distance(AveragePoint, Nodes[CenterNodeNo].pt)) {
         CenterNodeNo = nodeNo;
     }
     return nodeNo;
