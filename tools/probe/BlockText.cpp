@@ -14,6 +14,7 @@ float ReadCoordinate(const std::string& word) {
     int number = 0;
     const char* const end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error == std::errc::result_out_of_range) throw MalformedLine("\"" + word + "\" is out of range");
     if (error != std::errc{} || stop != end) throw MalformedLine("\"" + word + "\" is not a whole number");
     return static_cast<float>(number);
 }

@@ -13,6 +13,7 @@
 namespace blockwright {
 namespace {
 
+constexpr int LostAnswersStatus = 1;
 constexpr int BadInputStatus = 2;
 
 constexpr std::string_view Usage = R"(Usage: probe COMMAND
@@ -40,6 +41,13 @@ std::string AnswerSame(std::string_view line) {
     return Obj3dMiscFunctions::O3dO3dIsSame(*JoinBlocks(first), *JoinBlocks(second)) ? "same" : "different";
 }
 
+/// The exit status, once all has been printed.
+int FinishOutput() {
+    if (std::cout.flush()) return 0;
+    std::cerr << "probe: the answers could not be written\n";
+    return LostAnswersStatus;
+}
+
 int AnswerEachLine(std::string (*answer)(std::string_view)) {
     std::string line;
     for (std::int64_t lineNo = 1; std::getline(std::cin, line); ++lineNo) {
@@ -52,7 +60,7 @@ int AnswerEachLine(std::string (*answer)(std::string_view)) {
             return BadInputStatus;
         }
     }
-    return 0;
+    return FinishOutput();
 }
 
 int PrintModels() {
@@ -60,7 +68,7 @@ int PrintModels() {
         std::cout << ToString(id) << ' ' << SolidAsText(*BuildModel(id)) << " | "
                   << BlocksAsText(BlocksOf(SolutionOf(id))) << '\n';
     }
-    return 0;
+    return FinishOutput();
 }
 
 int Run(std::string_view command) {
