@@ -62,7 +62,8 @@ TEST(PointInSolid, DecidesByFacesEdgesAndCorners) {
 }
 
 TEST(PointInSolid, IsNotMisledByAnEdgeThatRestsOnAFace) {
-    BlockCorners wedge = BoxCorners({0, 2, 0}, {2, 3, 3});
+    // Short of the face's border, so that the face has no link under the edge.
+    BlockCorners wedge = BoxCorners({0, 2, 1}, {2, 3, 2});
     for (const int corner : {0, 1, 4, 5}) wedge[corner].x = 1;
     const auto solid = JoinBlocks(std::vector{wedge, BoxCorners({}, {3, 2, 3})});
     EXPECT_TRUE(MF::PtIsInside3dObjExcludeSurface(*solid, {1, 1.75f, 1.5f}));

@@ -61,6 +61,13 @@ TEST(Triangulator, LinksEachNewPointToItsSurroundings) {
     EXPECT_EQ(Insert(graph, {{7, 7, 0}, {8, 7, 0}, {9, 7, 0}}), nodes);
 }
 
+TEST(Triangulator, TheCompanionFindsANodeThatNoLinkLeadsTo) {
+    BasicNodeConnectionForO3d graph(10);
+    graph.InsertAPointInCOnnectionSystem({});
+    const std::int64_t loose = graph.InsertAPointInCOnnectionSystem(AxisX, /*DontConnect=*/true);
+    EXPECT_EQ(graph.InsertAPointInCOnnectionSystem(AxisX), loose);
+}
+
 TEST(Triangulator, AShorterLinkDisplacesALongerOneButNotABarrier) {
     for (const bool barred : {false, true}) {
         Triangulator graph(20);

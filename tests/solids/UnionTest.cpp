@@ -69,6 +69,9 @@ TEST(Union, JoinsTheAwkwardCasesInEitherOrder) {
         {"cut lines cross where two parts touch edge to edge",
          {Block("221 221 231 231 022 222 222 022"), Block("001 101 211 121 002 102 212 122"),
           Block("110 110 220 120 012 112 222 022")}},
+        {"a displaced link leaves a gap",
+         {Block("211 211 211 211 102 202 213 113"), Block("111 311 321 121 112 312 322 122"),
+          Block("201 301 321 201 212 312 342 222"), Block("011 311 121 121 013 313 122 122")}},
     };
     for (const auto& [name, blocks] : cases) {
         SCOPED_TRACE(name);
