@@ -23,9 +23,9 @@ public:
     ItemStore(const ItemStore& other) : ItemStore(other.name_, other.length_) {
         items_.assign(other.items_.begin(), other.items_.end());
     }
-    ItemStore(ItemStore&&) = default;
+    ItemStore(ItemStore&&) noexcept = default;
     ItemStore& operator=(const ItemStore& other) { return *this = ItemStore(other); }
-    ItemStore& operator=(ItemStore&&) = default;
+    ItemStore& operator=(ItemStore&&) noexcept = default;
 
     std::int64_t Length() const { return length_; }
 

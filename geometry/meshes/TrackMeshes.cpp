@@ -65,6 +65,7 @@ MeshPtr MeshCreationScripts::OpenEndedSinglePathMesh(int Type, Vec3 SPt, Vec3 SD
                                              noOfPoints);
 
     std::vector<PlacedMesh> faces;
+    faces.reserve(SimplePathSection->NoOfFaces);
     for (int face = 0; face < SimplePathSection->NoOfFaces; ++face)
         faces.push_back({SweepFace(*SimplePathSection, face, path)});
     return CombineMeshes(faces);

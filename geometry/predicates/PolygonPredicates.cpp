@@ -65,7 +65,8 @@ bool MiscFunctions::PtIsInsidePolygonSamePlaneVer2(std::span<const Vec3> Polygon
                                                    bool& Isalongline) {
     if (PolygonVects.size() < 3) throw Failure("A polygon has fewer than three points");
     std::vector<Segment> sides = SidesOfLoop(PolygonVects);
-    std::ranges::rotate(sides, sides.end() - 1);  // The closing side wins a tie for the nearest.
+    // The closing side wins a tie for the nearest.
+    std::rotate(sides.begin(), sides.end() - 1, sides.end());
     const SidePoint nearest = NearestSidePoint(P1, sides);
     Isalongline = nearest.Distance < OnSideDistance;
     const bool inside =

@@ -58,9 +58,8 @@ std::vector<Vec3> FlatRegion::CrossingsWith(const FlatRegion& other) const {
 
     const PreciseVec3 line = Cross(normal_, other.normal_);
     std::ranges::stable_sort(points, {}, [&](Vec3 point) { return Dot(Precise(point), line); });
-    const auto repeats =
-        std::ranges::unique(points, [](Vec3 a, Vec3 b) { return Distance(a, b) < MergeDistance; });
-    points.erase(repeats.begin(), repeats.end());
+    const auto areOne = [](Vec3 a, Vec3 b) { return Distance(a, b) < MergeDistance; };
+    points.erase(std::unique(points.begin(), points.end(), areOne), points.end());
     return points;
 }
 

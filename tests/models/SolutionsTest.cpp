@@ -18,7 +18,7 @@ TEST(Solutions, JoinToTheirModelsInOtherOrdersToo) {
         for (std::size_t turn = 0; turn < blocks.size(); ++turn) {
             EXPECT_TRUE(Obj3dMiscFunctions::O3dO3dIsSame(*JoinBlocks(blocks), *model))
                 << ToString(id) << ", turn " << turn;
-            std::ranges::rotate(blocks, blocks.begin() + 1);
+            std::rotate(blocks.begin(), blocks.begin() + 1, blocks.end());
         }
     }
 }

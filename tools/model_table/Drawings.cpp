@@ -28,8 +28,8 @@ std::vector<Stroke> DrawView(const Surface& surface, const std::vector<Segment>&
     }
     // A visible stroke sorts before a hidden one in the same place, and so is the one kept.
     std::sort(strokes.begin(), strokes.end());
-    const auto covered = std::ranges::unique(strokes, {}, &Stroke::Line);
-    strokes.erase(covered.begin(), covered.end());
+    const auto coincide = [](const Stroke& a, const Stroke& b) { return a.Line == b.Line; };
+    strokes.erase(std::unique(strokes.begin(), strokes.end(), coincide), strokes.end());
     return strokes;
 }
 

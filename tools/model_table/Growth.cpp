@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 
 #include "tools/model_table/Lists.h"
 #include "tools/model_table/Plan.h"
@@ -43,7 +42,7 @@ std::optional<BlockKind> KindOf(const Convex& block) {
 /// Slopes look like accidents when there are several kinds, or many that no symmetry explains.
 bool SlopesLookMeant(const Shape& shape) {
     const auto kinds =
-        std::ranges::count_if(shape.FacesOfSlope | std::views::drop(1), [](int n) { return n > 0; });
+        std::count_if(shape.FacesOfSlope.begin() + 1, shape.FacesOfSlope.end(), [](int n) { return n > 0; });
     const bool areBevels = shape.FacesOfSlope[static_cast<int>(Slope::OneToOne)] > 0;
     // Below two cells, only slopes can make a shape interesting.
     const bool mayHaveMore = shape.Form.NoOfSymmetries > 1 || shape.Volume < 2 * Sixths;

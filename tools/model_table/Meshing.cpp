@@ -62,7 +62,7 @@ std::vector<Corners> PossibleTriangles(const Face& face) {
 /// The vertex numbers of two triangles in the order of the outline, from an end of the side that they share.
 std::array<int, 4> WalkAround(const std::vector<std::array<int, 3>>& triangles) {
     std::array<int, 3> first = triangles[0];
-    while (Contains(triangles[1], first[1])) std::ranges::rotate(first, first.begin() + 1);
+    while (Contains(triangles[1], first[1])) std::rotate(first.begin(), first.begin() + 1, first.end());
     const int last =
         *std::ranges::find_if(triangles[1], [&](int vertex) { return !Contains(first, vertex); });
     return {first[0], first[1], first[2], last};
@@ -105,7 +105,7 @@ FaceMesh Triangulate(const Face& face) {
     for (std::size_t tries = 0; tries < triangles.size(); ++tries) {
         FaceMesh mesh = Fill(face, triangles);
         if (!HasCrowdedVertex(mesh)) return mesh;
-        std::ranges::rotate(triangles, triangles.begin() + 1);
+        std::rotate(triangles.begin(), triangles.begin() + 1, triangles.end());
     }
     throw Failure("A face cannot be filled without crowding a vertex");
 }
