@@ -56,6 +56,7 @@ void PseudoMeshEdgeVertices::SetDontCrossLinesViaOwnEdge() {
 void PseudoMeshEdgeVertices::CutAlongCrossing(const FlatRegion& face, const FlatRegion& cutter) {
     const std::vector<Vec3> crossings = face.CrossingsWith(cutter);
     std::vector<std::int64_t> nodes;
+    nodes.reserve(crossings.size());
     for (const Vec3 crossing : crossings) nodes.push_back(InsertNodeAndBreakLink(crossing));
     for (std::size_t i = 1; i < crossings.size(); ++i) {
         const Vec3 between = Segment{crossings[i - 1], crossings[i]}.Middle();

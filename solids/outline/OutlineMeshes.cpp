@@ -38,6 +38,7 @@ std::vector<MeshPtr> SeparatePieces(const RenderMesh& mesh) {
     }
 
     std::vector<MeshPtr> meshes;
+    meshes.reserve(pieces.size());
     for (auto& [lowestVertex, piece] : pieces) {
         meshes.push_back(MakeMesh(std::move(piece.Vertices), std::move(piece.Triangles)));
     }

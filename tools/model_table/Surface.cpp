@@ -142,6 +142,7 @@ std::optional<Surface> Unite(const std::vector<Convex>& solids) {
     if (!dissection) return std::nullopt;
 
     std::vector<PieceFilter> insides;
+    insides.reserve(solids.size());
     for (const Convex& solid : solids) insides.push_back(dissection->Behind(solid));
     return SurfaceOf(*dissection, [&](Piece piece) {
         return std::ranges::any_of(insides, [&](const PieceFilter& inside) { return inside.Admits(piece); });
