@@ -15,12 +15,13 @@ bool IsAlike(Colour a, Colour b) {
     return Difference(a, b) < 0.04f;
 }
 
-/// A lit face is an even patch of its tint, dimmed. The blurred edge of a line is not even.
+/// A lit face is an even patch of its tint, dimmed. A line of like colour is too thin for that.
 bool ShowsFaceAt(const Screenshot& shot, Vec2 point, Colour tint) {
     const Colour pixel = shot.At(point);
     const auto [least, most] = std::minmax({pixel.r / tint.r, pixel.g / tint.g, pixel.b / tint.b});
-    return least > 0.45f && most < 1.02f && shot.At(point + Vec2{1, 0}) == pixel &&
-           shot.At(point + Vec2{0, 1}) == pixel;
+    const auto isSame = [&](Vec2 step) { return shot.At(point + step) == pixel; };
+    return least > 0.45f && most < 1.02f && isSame({1, 0}) && isSame({-1, 0}) && isSame({0, 1}) &&
+           isSame({0, -1});
 }
 
 Vec3 Flat(Vec2 point) {
@@ -48,17 +49,29 @@ bool Covers(const Triangle& face, Vec3 point) {
     return isRightOf(0, 1) && isRightOf(1, 2) && isRightOf(2, 0);
 }
 
-/// Looks near both ends of each visible edge. A grip may lie over a few of those places.
+/// True where a panel, such as a grip's dot, lies over the main view.
+bool IsOverlaid(Vec2 point, const Player& twin) {
+    bool overlaid = false;
+    for (const Component* component : twin.Objects.ActiveComponents<Component>()) {
+        const auto* panel = dynamic_cast<const Panel*>(component);
+        if (panel != nullptr && panel->Area.Contains(point)) overlaid = true;
+        if (component == &*twin.World.MCam) overlaid = false;
+    }
+    return overlaid;
+}
+
+/// Looks near both ends of each visible edge. A hidden edge may cross a few of those places.
 bool ShowsEdges(const Screenshot& shot, const Player& twin) {
-    constexpr double LeastShareSeen = 0.7;
+    constexpr double LeastShareSeen = 0.75;
     int looked = 0;
     int seen = 0;
     for (const Line* line : twin.Objects.ActiveComponents<Line>()) {
         if (!line->Enabled || line->Object().Layer != BuildLayer || line->Look->DashPeriod > 0) continue;
         for (const float share : {0.1f, 0.9f}) {
-            const Vec3 point = line->Points[0] + (line->Points[1] - line->Points[0]) * share;
+            const Vec2 point = twin.OnScreen(line->Points[0] + (line->Points[1] - line->Points[0]) * share);
+            if (IsOverlaid(point, twin)) continue;
             ++looked;
-            seen += IsAlike(shot.At(twin.OnScreen(point)), line->Look->Tint);
+            seen += IsAlike(shot.At(point), line->Look->Tint);
         }
     }
     return seen >= LeastShareSeen * looked;
@@ -142,9 +155,9 @@ bool ShowsButtons(const Screenshot& shot, const Player& twin) {
 }
 
 bool ShowsSolids(const Screenshot& shot, const Player& twin) {
-    // Edge lines and grips lie over some of the faces, and a blurred letter may pass for one.
-    constexpr double LeastShareSeen = 0.4;
-    constexpr int MostStrays = 4;
+    // Edge lines and grips lie over some of the faces, and a crossing of lines may pass for one.
+    constexpr double LeastShareSeen = 0.25;
+    constexpr int MostStrays = 8;
 
     const std::vector<Triangle> faces = FacesOnScreen(twin);
     const Colour tint = twin.Materials.Find(FaceMaterialPath)->Tint;

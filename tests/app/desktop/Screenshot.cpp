@@ -22,14 +22,16 @@ std::size_t Read(const std::string& dump, Field field) {
 
 }  // namespace
 
-Screenshot::Screenshot(std::string dump)
+Screenshot::Screenshot(std::string dump, Vec2 corner)
     : dump_(std::move(dump)),
+      corner_(corner),
       screen_{0, 0, static_cast<float>(Read(dump_, Width)), static_cast<float>(Read(dump_, Height))},
       bytesPerRow_(Read(dump_, BytesPerRow)),
       bottomRow_(Read(dump_, HeaderSize) + Read(dump_, NoOfColours) * BytesPerColour +
                  (Read(dump_, Height) - 1) * bytesPerRow_) {}
 
 Colour Screenshot::At(Vec2 point) const {
+    point = point + corner_;
     if (!screen_.Contains(point)) return {};
     std::uint32_t pixel = 0;
     const std::size_t row = bottomRow_ - static_cast<std::size_t>(point.y) * bytesPerRow_;

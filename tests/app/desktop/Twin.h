@@ -7,7 +7,7 @@
 namespace blockwright {
 
 /// A scripted player who makes every move twice: in a game without a window, which knows where things are,
-/// and with the real mouse on the program that fills `screen`. After each move it waits until the two look
+/// and with the real mouse on the program shown on `screen`. After each move it waits until the two look
 /// alike, and it is a `Failure` when they never do.
 class Twin : public Player {
 public:
