@@ -87,6 +87,9 @@ bool Player::TryDrag(const BlockDrag& drag, const BlockCorners& wanted) {
     const Vec2 from = OnScreen(grip);
     const Vec2 to = OnScreen(grip + drag.Movement);
     if (!Layout().Stage.Contains(from) || !Layout().Whole.Contains(to)) return false;
+    const Vec3 eye = World.MCam->Object().Placement.Position;
+    if (!isMove && EdgeUnder(Block().Corners(), World.MCam->ScreenPointToRay(from), eye) != drag.Edge)
+        return false;
 
     Hold(from);
     if (Block().RGOStatus != RGOStatusIdle && (isMove || Block().HeldEdge() == drag.Edge)) {

@@ -60,14 +60,14 @@ bool IsOverlaid(Vec2 point, const Player& twin) {
     return overlaid;
 }
 
-/// Looks near both ends of each visible edge. A hidden edge may cross a few of those places.
+/// Looks at ten places along each visible edge. Other lines and words may cross a few of them.
 bool ShowsEdges(const Screenshot& shot, const Player& twin) {
     constexpr double LeastShareSeen = 0.75;
     int looked = 0;
     int seen = 0;
     for (const Line* line : twin.Objects.ActiveComponents<Line>()) {
         if (!line->Enabled || line->Object().Layer != BuildLayer || line->Look->DashPeriod > 0) continue;
-        for (const float share : {0.1f, 0.9f}) {
+        for (float share = 0.05f; share < 1; share += 0.1f) {
             const Vec2 point = twin.OnScreen(line->Points[0] + (line->Points[1] - line->Points[0]) * share);
             if (IsOverlaid(point, twin)) continue;
             ++looked;
