@@ -74,7 +74,8 @@ void MainView::Arrange(const ScreenLayout& layout) {
     const float side = std::min(layout.Stage.Width, layout.Stage.Height) * ViewportToStage;
     camera_.Viewport = ScreenRect::Around(layout.Stage.Centre(), side, side);
     emblem_.SetActive(world_.GameState == GameStateMenu);
-    guides_.Arrange(camera_, layout.Unit);
+    // The level-clear message stands where the top's name would.
+    guides_.Arrange(camera_, layout.Unit, world_.GameState != GameStateLevelClear);
     grips_.Arrange();
 }
 

@@ -40,7 +40,7 @@ SpaceGuides::SpaceGuides(SceneObject& parent) {
     }
 }
 
-void SpaceGuides::Arrange(const Camera& camera, float unit) {
+void SpaceGuides::Arrange(const Camera& camera, float unit, bool withNames) {
     const Vec3 eye = camera.Object().Placement.Position;
     for (const Wall& wall : walls_) wall.Grid.SetActive(!wall.Side.IsTurnedToward(eye));
     for (const auto& [side, name] : signs_) {
@@ -49,6 +49,7 @@ void SpaceGuides::Arrange(const Camera& camera, float unit) {
         const float outward = (anchor.x - camera.Viewport.Centre().x) / camera.Viewport.Width;
         const Vec2 centre = anchor + Vec2{outward * SignSize.x * unit, 0};
         Place(name, ScreenRect::Around(centre, SignSize.x * unit, SignSize.y * unit), SmallText * unit);
+        name.SetShown(withNames);
         name.Ink = side.Tint.WithOpacity(side.IsTurnedToward(eye) ? 1 : FarSignOpacity);
     }
 }

@@ -14,7 +14,7 @@ class SpaceGuides {
 public:
     explicit SpaceGuides(SceneObject& parent);
 
-    void Arrange(const Camera& camera, float unit);
+    void Arrange(const Camera& camera, float unit, bool withNames);
 
 private:
     struct Wall {
