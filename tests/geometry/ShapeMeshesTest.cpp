@@ -100,7 +100,15 @@ TEST(PathPoints, BendFromOneDirectionIntoTheOther) {
     EXPECT_TRUE(Near(turn.at(4).Position, Vec3{35, 0, 10} / 9));
     EXPECT_TRUE(Near(turn.at(4).Direction, Vec3{5, 0, 4} / 9));
     EXPECT_TRUE(Near(turn.at(8).Position, {5, 0, 4}));
+    EXPECT_TRUE(Near(turn.at(8).Direction, Vec3{1, 0, 8} / 9));
     EXPECT_TRUE(Near(turn.at(9).Position, {5, 0, 5}));
+    EXPECT_EQ(turn.at(9).Direction, AxisZ);
+
+    // Each coordinate goes its share of the way: x all of it at once, z none until the end.
+    const auto corner = Bend({{}, AxisX}, {{5, 0, 5}, AxisZ}, 2);
+    EXPECT_TRUE(Near(corner.at(0).Position, {5, 0, 0}));
+    EXPECT_EQ(corner.at(0).Direction, AxisX);
+    EXPECT_TRUE(Near(corner.at(1).Position, {5, 0, 5}));
 
     EXPECT_TRUE(Bend({}, {}, 0).empty());
     EXPECT_THROW(Bend({}, {}, -1), Failure);

@@ -65,7 +65,15 @@ TEST_F(Creator, BreaksTheFirstPathWithABridgeAndADetourOnItsSecondStep) {
     for (const auto& [unitNo, type, neighbours] : units) {
         EXPECT_EQ(Unit(unitNo).Type, type) << unitNo;
         EXPECT_EQ(Neighbours(unitNo), neighbours) << unitNo;
+        // No leading connection is linked, so every direction is still that of the type.
+        PuzzleUnitCls fresh;
+        fresh.SetType(type);
+        for (int number = 0; number < fresh.Connections.Length(); ++number) {
+            EXPECT_EQ(Unit(unitNo).Connections[number].ConnectionDirection,
+                      fresh.Connections[number].ConnectionDirection);
+        }
     }
+    EXPECT_EQ(Unit(491).ColorType, Unit(495).ColorType);
 
     std::vector<Numbers> steps;
     for (const std::int64_t d : Walkthrough(creator))

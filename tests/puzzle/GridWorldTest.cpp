@@ -193,7 +193,15 @@ TEST(TrackPlan, HasJointsOnlyWhereTheTrackTurnsOrRamps) {
     } cases[] = {
         {{{1, 0, 0}, {2, 0, 0}}, {3, 0, 0}, {{2.5f, 0, 0}, {12.5f, 0, 0}}},
         {{{1, 0, 0}, {2, 0, 0}}, {2, 0, 1}, {{2.5f, 0, 0}, {7.5f, 0, 0}, {10, 0, 2.5f}}},
-        {{{1, 1, 0}, {2, 0, 0}}, {3, 0, 0}, {{}, {2.5f, 2.2f, 0}, {7.5f, 0, 0}, {12.5f, 0, 0}}},
+        // Cells that turn one after the other share their joints.
+        {{{1, 0, 0}, {1, 0, 1}, {2, 0, 1}},
+         {2, 0, 2},
+         {{2.5f, 0, 0}, {5, 0, 2.5f}, {7.5f, 0, 5}, {10, 0, 7.5f}}},
+        // An overpass is level: the track ramps in the cells before and after it.
+        {{{1, 1, 0}, {2, 0, 0}}, {3, 0, 0}, {{}, {2.5f, 2.2f, 0}, {7.5f, 2.2f, 0}, {12.5f, 0, 0}}},
+        {{{1, 0, 0}, {2, 1, 0}, {3, 0, 0}},
+         {4, 0, 0},
+         {{2.5f, 0, 0}, {7.5f, 2.2f, 0}, {12.5f, 2.2f, 0}, {17.5f, 0, 0}}},
     };
     for (const auto& [route, secondUnit, joints] : cases) {
         std::vector<Vec3> planned;
