@@ -31,6 +31,19 @@ int NoOfPieces(std::vector<Triangle> triangles, int cornersToShare) {
     return pieces;
 }
 
+/// Whether the ray meets the triangle, border included, ahead of its start.
+bool RayMeets(Vec3 start, Vec3 direction, const Triangle& triangle) {
+    const Vec3 u = triangle[1] - triangle[0];
+    const Vec3 v = triangle[2] - triangle[0];
+    const Vec3 across = Cross(direction, v);
+    const float determinant = Dot(u, across);
+    if (determinant == 0) return false;
+    const Vec3 offset = start - triangle[0];
+    const float alongU = Dot(offset, across) / determinant;
+    const float alongV = Dot(direction, Cross(offset, u)) / determinant;
+    return alongU >= 0 && alongV >= 0 && alongU + alongV <= 1 && Dot(v, Cross(offset, u)) / determinant > 0;
+}
+
 std::set<Side> Undirected(const std::map<Side, int>& sides) {
     std::set<Side> lines;
     for (const auto& [side, count] : sides) lines.insert(std::minmax(side.first, side.second));
@@ -101,6 +114,14 @@ std::map<Side, int> OutlineSidesOf(const Obj3dCls& solid) {
         }
     }
     return outline;
+}
+
+bool Encloses(const std::vector<Triangle>& triangles, Vec3 point) {
+    // Askew to every plane of a model, so that the ray passes no side and no corner of a face.
+    constexpr Vec3 Askew{0.3141f, 0.5926f, 0.7432f};
+    const auto crossings = std::ranges::count_if(
+        triangles, [&](const Triangle& triangle) { return RayMeets(point, Askew, triangle); });
+    return crossings % 2 == 1;
 }
 
 }  // namespace blockwright

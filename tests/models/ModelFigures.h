@@ -34,4 +34,7 @@ int MostSidesAtAPlace(const std::map<Side, int>& sides);
 /// The sides of all face outlines.
 std::map<Side, int> OutlineSidesOf(const Obj3dCls& solid);
 
+/// True when a ray from the point crosses the triangles an odd number of times. The point must lie on none.
+bool Encloses(const std::vector<Triangle>& triangles, Vec3 point);
+
 }  // namespace blockwright

@@ -23,5 +23,24 @@ TEST(Solutions, JoinToTheirModelsInOtherOrdersToo) {
     }
 }
 
+TEST(Solutions, AskForMoreWorkFromGroupToGroup) {
+    double blocksBefore = 0;
+    double dragsBefore = 0;
+    for (int group = 1; group <= NoOfModelGroups; ++group) {
+        double blocks = 0;
+        double drags = 0;
+        for (const ModelId id : ModelIds(group)) {
+            const Solution solution = SolutionOf(id);
+            blocks += static_cast<double>(solution.size());
+            for (const BlockRecipe& block : solution) drags += static_cast<double>(block.size());
+        }
+        const auto models = static_cast<double>(ModelIds(group).size());
+        EXPECT_GT(blocks / models, blocksBefore) << "group " << group;
+        EXPECT_GT(drags / models, dragsBefore) << "group " << group;
+        blocksBefore = blocks / models;
+        dragsBefore = drags / models;
+    }
+}
+
 }  // namespace
 }  // namespace blockwright

@@ -113,6 +113,20 @@ TEST(ModelTable, EveryModelIsOneClosedSolidOfModestSize) {
     }
 }
 
+TEST(ModelTable, EveryFaceHasTheSolidBehindItAndNothingInFront) {
+    // A face with solid on both sides, or a slit of two faces back to back, is no boundary.
+    constexpr float Offset = 0.01f;
+    for (const auto& [id, solid] : Table()) {
+        const std::vector<Triangle> triangles = solid->AllTriangles();
+        for (const auto& [a, b, c] : triangles) {
+            const Vec3 middle = (a + b + c) / 3;
+            const Vec3 outward = Normalised(Cross(b - a, c - a)) * Offset;
+            EXPECT_TRUE(Encloses(triangles, middle - outward)) << ToString(id) << " behind " << middle;
+            EXPECT_FALSE(Encloses(triangles, middle + outward)) << ToString(id) << " in front of " << middle;
+        }
+    }
+}
+
 TEST(ModelTable, EveryFaceIsACleanMesh) {
     for (const auto& [id, solid] : Table()) {
         SCOPED_TRACE(ToString(id));
@@ -219,6 +233,31 @@ TEST(ModelTable, HasFiftyPlanesWithAFaceOfEachFacing) {
         }
     }
     EXPECT_EQ(oppositeFaces, 2 * 50);
+}
+
+TEST(ModelTable, BuildsTheDrawnEntriesAsDrawn) {
+    const Obj3dCls& cube = *Table().at({1, 8});
+    ASSERT_EQ(cube.NoOfMeshAdded, 6);
+    for (const RenderMesh& face : FacesOf(cube)) {
+        EXPECT_EQ(face.Vertices.size(), 4u);
+        EXPECT_EQ(face.NoOfTriangles(), 2);
+        const Vec3 centre = (face.Vertices[0] + face.Vertices[1] + face.Vertices[2] + face.Vertices[3]) / 4;
+        EXPECT_TRUE(Near(face.Normals[0], (centre - Vec3{0.5f, 0.5f, 0.5f}) * 2));
+    }
+
+    const std::pair<ModelId, std::int64_t> sixths[]{
+        {{1, 8}, 6}, {{1, 5}, 3}, {{1, 0}, 9}, {{2, 0}, 18}, {{4, 19}, 38}};
+    for (const auto& [id, volume] : sixths)
+        EXPECT_EQ(VolumeInSixths(*Table().at(id)), volume) << ToString(id);
+
+    // The frustum's base has a hole where the column passes; the column's sides and the wings are in two
+    // pieces.
+    const Obj3dCls& frustum = *Table().at({4, 19});
+    EXPECT_EQ(frustum.Outline(7).GetSPts().size(), 8u);
+    EXPECT_TRUE(frustum.Outline(7).HasSeparateGroup());
+    EXPECT_TRUE(frustum.Outline(0).HasSeparateGroup());
+    EXPECT_TRUE(Table().at({3, 24})->Outline(6).HasSeparateGroup());
+    EXPECT_FALSE(frustum.Outline(10).HasSeparateGroup());
 }
 
 TEST(ModelTable, KeepsTheOrderOfFacesVerticesAndIndices) {
