@@ -36,7 +36,7 @@ public:
     int NoOfObjInLevel2;
     int NoOfObjInLevel3;
     int NoOfObjInLevel4;
-    DrawList L1Sel;
+    DrawList L1Sel;  ///< Group 1's; likewise the next two.
     DrawList L2Sel;
     DrawList L3Sel;
     std::int64_t LongVar = 0;  ///< The model number drawn last from a draw list.

@@ -19,6 +19,8 @@ struct Taste {
     int PerHiddenStroke;
 };
 
+/// By group. The columns are the fields of `Taste`, in order: symmetry, mirror plane, prism, box, slope, cell
+/// of extent, block and hidden stroke.
 constexpr std::array<Taste, NoOfModelGroups> Tastes{{
     {0, 0, 15, 0, 0, 0, -50, -8},
     {20, 10, -25, -60, -4, 0, -10, -3},

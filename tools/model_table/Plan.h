@@ -46,7 +46,9 @@ struct TablePlan {
         0, 0, 0, 28, 813, 79, 170, 129, 109, 20, 27, 0, 4, 0, 2};
     static constexpr int NoOfSplitFaces = 65;
     static constexpr int NoOfOppositePairs = 50;
-    /// The figures above make 4162 triangles, less one for each pinch; a closed solid has an even number.
+    /// Points where the two regions of a face touch. With the figures above, the faces hold 4162 triangles,
+    /// less one for each pinch. Each closed solid has an even number, and the one entry with T-junctions
+    /// comes twice, so the total is even too: two pinches make it 4160.
     static constexpr int NoOfPinches = 2;
     /// Faces of four vertices that list them around the face, and in two rows. The rest use a third order.
     static constexpr int NoOfQuadsListedAround = 580;
