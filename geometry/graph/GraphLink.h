@@ -32,7 +32,7 @@ struct V2Link : GraphLink {
     /// Appends a triangle. A third is a `Failure`.
     void AddTriangle(std::int64_t TriangleNo) {
         if (NoOfTrianglesConnected == std::ssize(TriangleNosConnected))
-            throw Failure("A link has run out of sides for its triangles");
+            throw Failure("A link has run out of its 2 places for triangles");
         TriangleNosConnected[NoOfTrianglesConnected++] = TriangleNo;
     }
 

@@ -35,10 +35,12 @@ std::vector<float> AnglesUpTo(float last, float step, std::size_t limit) {
 std::vector<Vec3> SphereRow(float radius, float polarAngle, float lastAzimuth) {
     const float sine = std::sin(polarAngle);
     const float step = MiscFunctions::GetAngleToCreateArc(sine * radius, SpherePointSpacing);
+    // Too near the pole for a step round it: the row is its first point alone.
     const bool isPole = step < SmallestAngle;
 
     std::vector<Vec3> row;
-    for (const float azimuth : AnglesUpTo(isPole ? 0 : lastAzimuth, step, MaxPointsInSphereRow)) {
+    for (const float azimuth :
+         AnglesUpTo(isPole ? std::min(0.0f, lastAzimuth) : lastAzimuth, step, MaxPointsInSphereRow)) {
         row.push_back(SphereCentre + Vec3{std::cos(azimuth) * radius * sine,
                                           std::sin(azimuth) * radius * sine, std::cos(polarAngle) * radius});
     }

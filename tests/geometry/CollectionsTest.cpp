@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "geometry/collections/ItemStore.h"
@@ -30,6 +31,13 @@ Numbers Walk(const Chain& chain) {
     return entries;
 }
 
+/// Every field of a pool, live parts and stale ones alike.
+auto AllFields(const ArrayLisst& pool) {
+    const auto all = [](const auto& array) { return std::vector(array.begin(), array.end()); };
+    return std::tuple{all(pool.ItemVal),     pool.NoOfItems,     all(pool.IsExisting),
+                      all(pool.FreeItemVal), pool.NoOfFreeItems, all(pool.ItemNoLoc)};
+}
+
 TEST(Pool, CountsDownFillsHolesFromTheEndAndReissuesTheLastFreed) {
     ArrayLisst pool(3);
     for (const int expected : {2, 1, 0}) EXPECT_EQ(pool.AddNewItem(), expected);
@@ -42,6 +50,16 @@ TEST(Pool, CountsDownFillsHolesFromTheEndAndReissuesTheLastFreed) {
     EXPECT_EQ(pool.AddNewItem(), 2);
     EXPECT_EQ(DenseList(pool), (Numbers{0, 1, 2}));
     EXPECT_THROW(pool.DeleteItem(3), Failure);
+}
+
+TEST(Pool, GivingBackANumberNotInUseChangesNothing) {
+    ArrayLisst pool(4);
+    pool.AddNewItem();
+    pool.AddNewItem();
+    pool.DeleteItem(3);
+    const auto before = AllFields(pool);
+    for (const int free : {3, 3, 0, 1}) pool.DeleteItem(free);
+    EXPECT_EQ(AllFields(pool), before);
 }
 
 TEST(ItemStore, KnowsOnlyStoredNumbersAndKeepsObjectsInPlaceAfterACopy) {
@@ -74,12 +92,27 @@ TEST(ValueList, DeletesTheLastOfRepeatedValues) {
     EXPECT_EQ(list.GetOrderedLocationOfLongValue(99), NoItem);
 }
 
+TEST(ValueList, HoldsValuesInOrderOfAdditionAndReadsStalePositions) {
+    SimpleArrayLisstWithLongValue list(4);
+    for (int value = 0; value < 4; ++value) list.AddNewItemWithLongValue(value);
+    for (int position = 0; position < 4; ++position) {
+        EXPECT_EQ(list.GetValueByOrderedLocation(position), position);
+        EXPECT_EQ(list.ItemVal[position], 3 - position);
+    }
+    for (int times = 0; times < 4; ++times) list.DeleteByOrderedLocation(0);
+    EXPECT_EQ(list.NoOfItems, 0);
+    // Position 0 keeps the number moved into it last, 2, and with it that number's value.
+    EXPECT_EQ(list.ItemVal[0], 2);
+    EXPECT_EQ(list.GetValueByOrderedLocation(0), 1);
+}
+
 TEST(ValueSet, TreatsItemNumberZeroLikeAnyOther) {
     UniqueLongArrayLisst set(4);
     set.FillThisList();
     EXPECT_EQ(set.AddItem(3), 0);
     EXPECT_EQ(set.AddItem(1), 2);
     EXPECT_EQ(set.LongVar, 0);
+    EXPECT_EQ(UniqueLongArrayLisst(set).DeleteItemByVal(3), 0);
 
     EXPECT_EQ(set.DeleteItemByVal(0), 3);
     EXPECT_EQ(set.DeleteItemByVal(0), 0);
@@ -97,6 +130,7 @@ TEST(ChainedPool, KeepsTheOrderThatTheCallerBuilds) {
     list.AddNewItem();
     EXPECT_THROW(list.InsertAfter(0), Failure);
     EXPECT_EQ(list.InsertBefore(2), 0);
+    EXPECT_EQ(list.LocVar, 0);
     EXPECT_EQ(Walk(list), (Numbers{3, 0, 2, 1}));
     EXPECT_THROW(list.InsertAfter(1), Failure);
 
@@ -110,6 +144,10 @@ TEST(ChainedPool, KeepsTheOrderThatTheCallerBuilds) {
 
     for (int times = 0; times < 5; ++times) list.DeleteFirstItem();
     EXPECT_EQ(Walk(list), Numbers{});
+
+    SimpleLinkedArrayLisst other(2);
+    EXPECT_EQ(other.InsertAfter(7), 1) << "an empty list ignores the neighbour";
+    EXPECT_EQ(Walk(other), Numbers{1});
 }
 
 TEST(PointChain, OrdersPointsAlongTheLineAndMergesNearOnes) {
@@ -119,7 +157,11 @@ TEST(PointChain, OrdersPointsAlongTheLineAndMergesNearOnes) {
     points.InsertAV3({-0.2f, 0, 0});
     points.InsertAV3({2, 0, 0});
     EXPECT_EQ(points.GetV3InArr(), (std::vector<Vec3>{{-0.2f, 0, 0}, {}, {0.5f, 0, 0}, AxisX, {2, 0, 0}}));
-    EXPECT_TRUE(Vect3LinkedArrLisst(50, {}, AxisX, true).GetV3InArr().empty());
+    Vect3LinkedArrLisst empty(50, {}, AxisX, true);
+    EXPECT_TRUE(empty.GetV3InArr().empty());
+    empty.InsertAV3({2, 0, 0});
+    empty.InsertAV3(AxisX);
+    EXPECT_EQ(empty.GetV3InArr(), (std::vector<Vec3>{AxisX, {2, 0, 0}}));
 }
 
 TEST(ChainedSet, SortsInsertedValuesDownwardAndAppendsAddedOnes) {

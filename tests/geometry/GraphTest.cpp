@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "geometry/graph/CollectionV2NodeLink.h"
 #include "geometry/graph/CollectionV3NodeLink.h"
 #include "platform/Failure.h"
@@ -21,6 +25,16 @@ struct TwoTriangles : testing::Test {
     const std::int64_t first = graph.CreateTriangle({a, b, c});
     const std::int64_t second = graph.CreateTriangle({b, d, c});
 };
+
+TEST_F(TwoTriangles, EachSideStartsAtTheCornerItLeaves) {
+    for (const auto& [from, to, triangles] :
+         {std::tuple{a, b, 1}, {b, c, 2}, {c, a, 1}, {b, d, 1}, {d, c, 1}}) {
+        const V2Link& side = graph.Links[graph.FindLink(from, to)];
+        EXPECT_EQ(side.SNode, from);
+        EXPECT_EQ(side.NoOfTrianglesConnected, triangles);
+    }
+    EXPECT_EQ(graph.LongVar, graph.FindLink(d, c)) << "the link made last";
+}
 
 TEST_F(TwoTriangles, ShareALinkThatIsNotOnTheBoundary) {
     EXPECT_EQ(graph.LinkList.NoOfItems, 5);
@@ -78,6 +92,27 @@ TEST(Graph, FindsTheFirstNodeInReachRatherThanTheNearest) {
     EXPECT_EQ(graph.CreateNewNode(), 4);
 }
 
+TEST(Graph, FindsALinkFromEitherEndAndMovesEitherEnd) {
+    CollectionV2NodeLink graph(50);
+    const std::int64_t a = graph.CreateNewNode();
+    const std::int64_t b = graph.CreateNewNode();
+    const std::int64_t other = graph.CreateNewNode();
+    EXPECT_EQ(graph.LongVar, other);
+    const std::int64_t first = graph.CreateNewLink(a, b);
+    EXPECT_NE(graph.CreateNewLink(a, b), first);
+
+    for (const auto& [from, to] : {std::pair{a, b}, {b, a}}) {
+        std::int64_t found = NoItem;
+        EXPECT_TRUE(graph.LinkIsExisting(from, to, found));
+        EXPECT_EQ(found, first);
+    }
+    graph.TransferConnection(first, 0, other);
+    EXPECT_EQ(graph.Links[first].SNode, other);
+    graph.TransferConnection(first, 1, a);
+    EXPECT_EQ(graph.Links[first].ENode, a);
+    EXPECT_EQ(graph.Nodes[b].NoOfConnections, 1);
+}
+
 TEST(Graph, NodeKeepsUpToTwentyLinksInARing) {
     V2Node node;
     for (int link = 0; link < 20; ++link) node.AddConnection(link);
@@ -86,6 +121,11 @@ TEST(Graph, NodeKeepsUpToTwentyLinksInARing) {
     EXPECT_FALSE(node.RemoveConnection(0));
     EXPECT_EQ(node.GetNextConnectedLink(18), 19);
     EXPECT_EQ(node.GetNextConnectedLink(0), NoItem);
+    EXPECT_EQ(node.ConnectionList[0], 19) << "the last link moves into the place of the one removed";
+
+    V3Node lighter;
+    for (int link = 0; link < 10; ++link) lighter.AddConnection(link);
+    EXPECT_THROW(lighter.AddConnection(10), Failure);
 }
 
 TEST(SpatialGraph, MovesReversesAndDeletesALink) {
@@ -94,6 +134,7 @@ TEST(SpatialGraph, MovesReversesAndDeletesALink) {
     const std::int64_t oldEnd = graph.CreateNewNode();
     const std::int64_t end = graph.CreateNewNode();
     const std::int64_t link = graph.CreateNewLink(start, oldEnd);
+    EXPECT_EQ((std::array{start, oldEnd, link}), (std::array<std::int64_t, 3>{9, 8, 9}));
     graph.TransferConnection(link, 2, end);
 
     std::int64_t found = 77;

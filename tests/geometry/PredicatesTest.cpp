@@ -139,6 +139,7 @@ TEST(TrianglePredicates, MeetLines) {
 
     Vec3 at;
     EXPECT_TRUE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 1}, {0.2f, 0.2f, -1}, at, 0.008f, false));
+    EXPECT_TRUE(Near(at, {0.2f, 0.2f, 0}));
     EXPECT_FALSE(MF::LineSegmentTriangleCheck3d(Corner, {0.2f, 0.2f, 2}, {0.2f, 0.2f, 1}, at, 0.008f, false));
     EXPECT_TRUE(MF::LineSegmentTriangleCheck3d(Corner, {0.5f, 0, 0}, {0.5f, 0, 1}, at, 0.008f, false));
     EXPECT_FALSE(MF::LineSegmentTriangleCheck3d(Corner, {0.5f, 0, 0}, {0.5f, 0, 1}, at, 0.008f, true))
@@ -148,13 +149,20 @@ TEST(TrianglePredicates, MeetLines) {
     EXPECT_NEAR(MF::RayRayDist({}, AxisX, {0, 1, 1}, {0, 1, 2}, at, other), 1, 1e-6);
     EXPECT_TRUE(Near(at, {}) && Near(other, AxisY));
     EXPECT_NEAR(MF::RayRayDist({}, AxisX, {5, 2, 0}, {6, 2, 0}, at, other), 2, 1e-6);
+    EXPECT_TRUE(Near(at, {}) && Near(other, {0, 2, 0})) << "parallel lines: the first start and its foot";
 }
 
 TEST(TrianglePredicates, FindTheNearestPoint) {
     Closest c;
     EXPECT_TRUE(MF::PtIsInsideTriangleSamePlane(Corner, AxisX, c.Point, c.No, c.Distance));
+    EXPECT_EQ(c.Distance, 0);
+    EXPECT_TRUE(MF::PtIsInsideTriangleSamePlane(Corner, {0.2f, 0.2f, 0}, c.Point, c.No, c.Distance));
+    EXPECT_EQ(c.No, -1);
     EXPECT_FALSE(MF::PtIsInsideTriangleSamePlane(Corner, {1, 1, 0}, c.Point, c.No, c.Distance));
     EXPECT_TRUE(Near(c.Point, {0.5f, 0.5f, 0}));
+    EXPECT_FLOAT_EQ(c.Distance, std::sqrt(0.5f));
+    EXPECT_FALSE(
+        MF::PtIsInsideTriangleSamePlaneExcludeLineEdges(Corner, AxisY, c.Point, c.No, c.Distance, 0.01f));
     EXPECT_FALSE(MF::PtIsInsideTriangleSamePlaneExcludeLineEdges(Corner, {0.005f, 0.5f, 0}, c.Point, c.No,
                                                                  c.Distance, 0.01f));
     EXPECT_EQ(c.Distance, 0);
@@ -180,11 +188,13 @@ TEST(TrianglePredicates, ComparePlanes) {
     EXPECT_FALSE(MF::TrisOverlap(Corner, moved(AxisX)));
     EXPECT_EQ(MF::GetTriangleDownDiretion(Corner), AxisY);
     EXPECT_EQ(MF::GetTriangleDownDiretion({Vec3{}, AxisX, AxisZ}), Vec3{});
+    EXPECT_TRUE(Near(MF::GetTriangleDownDiretion({Vec3{}, AxisX, {0, 1, 1}}), Normalised({0, 1, 1})));
 }
 
 TEST(PolygonPredicates, SkipPointsInLineForThePlane) {
     const Points outline{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
     EXPECT_EQ(MF::ExtractAnArbitraryTrisFromEdge(outline), (Triangle{outline[1], outline[2], outline[3]}));
+    EXPECT_EQ(MF::GetNormalOfPolygon(outline), AxisZ);
     EXPECT_EQ(MF::GetNormalOfPolygon(Points{{}, AxisX}), Vec3{});
     EXPECT_TRUE(Near(MF::PerpPtOnEdge({3, 4, 5}, outline), {3, 4, 0}));
 
@@ -195,6 +205,18 @@ TEST(PolygonPredicates, SkipPointsInLineForThePlane) {
     EXPECT_FALSE(onSide);
     EXPECT_THROW(MF::PtIsInsidePolygonSamePlaneVer2(Points{{}, AxisX}, {}, c.Point, c.No, c.Distance, onSide),
                  Failure);
+
+    // The first three corners are in line, so the reference normal must come from further on: without one,
+    // every side's angle would count alike and a notch would add to the turn instead of taking from it.
+    const Points ell{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}};
+    const struct {
+        Vec3 Point;
+        bool Inside;
+    } cases[] = {{{0.5f, 1.5f, 0}, true}, {{1.5f, 0.5f, 0}, true}, {{1.5f, 1.5f, 0}, false}};
+    for (const auto& [point, inside] : cases) {
+        EXPECT_EQ(MF::PtIsInsidePolygonSamePlaneVer2(ell, point, c.Point, c.No, c.Distance, onSide), inside)
+            << point;
+    }
 }
 
 TEST(PolygonPredicates, CountTurnsOverAllLoops) {

@@ -82,6 +82,13 @@ TEST(PreMesh, NumbersVerticesAcrossCallsAndFansRoundALoneVertex) {
               (Indices{10, 8, 9, 11, 8, 10, 12, 8, 11, 9, 8, 12}));
 }
 
+TEST(PreMesh, LeavesARimAloneThatHangsTogether) {
+    MeshPreCreationCls preMesh;
+    preMesh.CrMLayeredPolygonClose({{Vec3{0.5f, 0.5f, 0.5f}}, Square(0)}, 2, {1, 4});
+    preMesh.StichType1();
+    EXPECT_EQ(preMesh.PreMeshData.TriangleList.NoOfItems, 4);
+}
+
 TEST(PreMesh, StitchesTwoTubesIntoOne) {
     MeshPreCreationCls preMesh;
     preMesh.CrMLayeredPolygonClose({Square(0), Square(3)}, 2, {4, 4});

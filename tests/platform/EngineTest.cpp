@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "tests/support/TestEngine.h"
 
 namespace blockwright {
@@ -90,6 +91,58 @@ TEST_F(EngineLoop, AFailureAbandonsOneCallbackAndIsLoggedOnce) {
     EXPECT_EQ(NextFrame(), "frameA frameB ");
     EXPECT_EQ(engine.Guard.NoOfAbandoned(), 2);
     EXPECT_EQ(engine.Log.Lines, std::vector<std::string>{"Abandoned the frame step of A: no more nodes"});
+}
+
+/// Fails in every step that the engine calls, and in a routine that it starts.
+struct Faulty : SceneScript {
+    static void Fail() { throw Failure("no more nodes"); }
+
+    void OnCreate() override { Fail(); }
+    void OnStart() override {
+        StartRoutine({0, TimeBase::Scaled, Fail});
+        Fail();
+    }
+    void OnFixedStep() override { Fail(); }
+    void OnFrame() override { Fail(); }
+};
+
+TEST_F(EngineLoop, EveryKindOfCallbackIsAbandonedAloneAndCounted) {
+    engine.Objects.Create("Faulty").Add<Faulty>();
+    Button& button = engine.Objects.Create("Button").Add<Button>();
+    button.Area = {0, 0, 10, 10};
+    button.OnClick = Faulty::Fail;
+
+    engine.Input.State = {.TouchCount = 1, .FirstTouch = {5, 5}};
+    engine.Step();
+    engine.Input.State = {};
+    engine.Step(2);
+
+    const std::string failure = ": no more nodes";
+    EXPECT_EQ(engine.Log.Lines, (std::vector<std::string>{
+                                    "Abandoned the creation step of Faulty" + failure,
+                                    "Abandoned the start step of Faulty" + failure,
+                                    "Abandoned the routine of Faulty" + failure,
+                                    "Abandoned the frame step of Faulty" + failure,
+                                    "Abandoned the handler of Button" + failure,
+                                    "Abandoned the fixed step of Faulty" + failure,
+                                }));
+    EXPECT_EQ(engine.Guard.NoOfAbandoned(), 8) << "three frame steps and one of each other kind";
+}
+
+TEST_F(EngineLoop, AFixedStepLastsItsOwnLength) {
+    std::vector<float> lengths;
+    Diarist& script = AddDiarist("A");
+    script.EveryFrame = [&] { lengths.push_back(engine.DeltaTime()); };
+    struct Measurer : SceneScript {
+        std::vector<float>& Lengths;
+        explicit Measurer(std::vector<float>& lengths) : Lengths(lengths) {}
+        void OnFixedStep() override { Lengths.push_back(Engine::Current().DeltaTime()); }
+    };
+    script.Object().Add<Measurer>(lengths);
+
+    engine.Step(3);
+    const float frame = TestEngine::FrameSeconds;
+    EXPECT_EQ(lengths, (std::vector<float>{0, frame, Engine::FixedStep, frame}));
 }
 
 TEST_F(EngineLoop, AStallCountsAsRealTimeButBringsNoBurstOfFixedSteps) {
