@@ -1,6 +1,8 @@
 #include <set>
 
+#include "models/PremadeO3dCls.h"
 #include "platform/scene/MeshComponents.h"
+#include "tests/support/Solutions.h"
 #include "tests/support/TestPlayer.h"
 
 namespace blockwright {
@@ -43,6 +45,31 @@ TEST(Level, IsWonByStretchingMovingAndJoining) {
         EXPECT_FALSE(player.World.MessageText->IsShown() || player.CanPress("Undo"));
         EXPECT_EQ(player.NoOfObjectsBesideModel(), objectsAtStart);
         EXPECT_TRUE(Near(player.World.MCam->Object().Placement.Position, {5, 5, -5}));
+    }
+}
+
+TEST(Level, TheModelsThatTheGameDrawsAreWonOneLevelAfterTheOther) {
+    for (const Hand hand : {Hand::Mouse, Hand::Finger}) {
+        TestPlayer player{Seed{5}, {.PointsWith = hand}};
+        const std::int64_t objectsAtStart = player.NoOfObjectsBesideModel();
+        player.Press("Start");
+        std::vector<ModelId> won;
+        for (int level = 1; level <= 2; ++level) {
+            const ModelId id = player.ModelInTheDrawings(ModelGroupOfLevel(level));
+            SCOPED_TRACE(ToString(id));
+            for (const BlockRecipe& block : SolutionOf(id)) {
+                ASSERT_EQ(player.World.GameState, GameStatePlaying);
+                player.BuildBlock(block);
+            }
+            EXPECT_EQ(player.World.GameState, GameStateLevelClear);
+            player.ContinueWhenOffered();
+            EXPECT_EQ(player.World.GameLevel, level + 1);
+            EXPECT_EQ(player.Settings.GetInt("HighestLevel"), level + 1);
+            EXPECT_EQ(player.NoOfObjectsBesideModel(), objectsAtStart);
+            won.push_back(id);
+        }
+        // The first group hands out each of its models once.
+        EXPECT_NE(won[0], won[1]);
     }
 }
 

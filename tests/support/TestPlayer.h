@@ -4,10 +4,14 @@
 
 #include <vector>
 
+#include "app/views/Sides.h"
 #include "game/block/Join.h"
+#include "game/edges/ProjectEdgesOnThisPlane.h"
+#include "models/ModelTable.h"
 #include "tests/support/Expectations.h"
 #include "tests/support/Measures.h"
 #include "tests/support/Player.h"
+#include "tests/support/RayCheck.h"
 
 namespace blockwright {
 
@@ -36,6 +40,24 @@ public:
     void ContinueWhenOffered() {
         Wait(4);
         Press("Continue");
+    }
+
+    /// The entry of the group that the drawings show, told by their lines alone, as a player reads them.
+    ModelId ModelInTheDrawings(int group) const {
+        const std::vector<ProjectEdgesOnThisPlane*> views =
+            Objects.ActiveComponents<ProjectEdgesOnThisPlane>();
+        const auto isDrawn = [&](ModelId id) {
+            const auto model = BuildModel(id);
+            for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
+                if (!FirstWrongStretch(*views.at(side), *model, DrawnSides[side].Outward).empty())
+                    return false;
+            }
+            return true;
+        };
+        std::vector<ModelId> shown = ModelIds(group);
+        std::erase_if(shown, [&](ModelId id) { return !isDrawn(id); });
+        if (shown.size() != 1) throw Failure("The drawings show " + std::to_string(shown.size()) + " models");
+        return shown.front();
     }
 
     /// The number of scene objects, less the model's faces.
