@@ -14,7 +14,11 @@ CollectionV2NodeLink::CollectionV2NodeLink(std::int64_t MaxNoOfitems)
 
 void CollectionV2NodeLink::Reset(std::int64_t MaxNoOfitems) {
     if (MaxNoOfitems == Nodes.Length()) {
-        // Far cheaper than new stores, for a large graph that is reset often.
+        // Far cheaper than new stores, for a large graph that is reset often. Only the links in the boundary
+        // set have an entry other than 0 in its map from values, as in a new one.
+        for (std::int64_t position = 0; position < LinkSurfaceEdge.Alist.NoOfItems; ++position) {
+            LinkSurfaceEdge.LongValueLoc[LinkSurfaceEdge.GetItemByLoc(position)] = 0;
+        }
         for (ArrayLisst* pool : {&NodeList, &LinkList, &TriangleList, &LinkSurfaceEdge.Alist}) pool->Clear();
         return;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -66,6 +67,18 @@ TEST_F(TwoTriangles, RedefiningOneMovesTheBoundary) {
     EXPECT_TRUE(OnBoundary(b, c));
     EXPECT_FALSE(OnBoundary(a, b));
     EXPECT_EQ(graph.FindLink(d, c), NoItem);
+}
+
+TEST_F(TwoTriangles, ResetAtTheSameCapacityLeavesThemAsNew) {
+    const CollectionV2NodeLink fresh(50);
+    graph.Reset(50);
+    for (const ArrayLisst* pool : {&graph.NodeList, &graph.LinkList, &graph.TriangleList}) {
+        EXPECT_EQ(pool->NoOfItems, 0);
+    }
+    EXPECT_EQ(graph.LinkSurfaceEdge.Alist.NoOfItems, 0);
+    EXPECT_TRUE(std::ranges::equal(graph.LinkSurfaceEdge.LongValueLoc, fresh.LinkSurfaceEdge.LongValueLoc));
+    EXPECT_EQ(graph.CreateNewNode(), 49);
+    EXPECT_EQ(graph.CreateTriangle({49, graph.CreateNewNode(), graph.CreateNewNode()}), 49);
 }
 
 TEST_F(TwoTriangles, ALinkMadeBeforeItsTriangleStaysOffTheBoundary) {
