@@ -38,12 +38,12 @@ struct PuzzleUnitCls {
 
     int Type = 0;
     CheckedArray<PuzzleUnitConnectionCls> Connections;
-    std::array<int, 10> ConnectionMap{};
+    std::array<int, 10> ConnectionMap{};              ///< Has no use: the connections hold their own sides.
     std::array<bool, NoOfSides> PGOWHasConnection{};  ///< By grid side: whether a path has been given it.
     int ColorType = 0;                                ///< A push button works the bridges of its colour.
     GridCell PGOWLoc;      ///< The unit's cell; for a path, the ground at its first cell.
     int PGOWRotation = 0;  ///< The grid side toward which placement went on its way to or through the unit.
-    MeshPtr PUMesh;
+    MeshPtr PUMesh;        ///< Has no use: units get no mesh.
 };
 
 }  // namespace blockwright

@@ -26,7 +26,7 @@ struct PuzzleUnitConnectionCls {
 
     int ConnectionType = 0;
     int ConnectionDirection = 0;
-    bool ConnectionValue = false;
+    bool ConnectionValue = false;  ///< Has no use.
     bool HasConnection = false;
     std::int64_t ConnectedToPU = 0;  ///< The unit at the other end, once `HasConnection`.
     int ConnectionMap = -1;          ///< The grid side by which its path leaves the unit, once chosen.
