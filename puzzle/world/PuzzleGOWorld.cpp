@@ -98,6 +98,7 @@ void PuzzleGOWorld::MeshSelectedPath() {
         MeshArr[NoOfMeshInArr++] = MCS.OpenEndedSinglePathMesh(MCS.TrackMeshType, start, startDirection,
                                                                end - overshoot, endDirection);
     }
+    EPUNo = MCrCurrPU->Connections[PuzzleUnitCls::TowardEnd].ConnectedToPU;
     MeshGoStatus = SelectPath;
 }
 

@@ -63,6 +63,7 @@ public:
 
     CheckedArray<bool> PUNoAlreadyAnalyzed;  ///< By unit number: its turn is over, or its path is laid.
     UniqueLongArrayLisst OpenNodes;          ///< The units that wait for their turn.
+    std::int64_t PUNodeAtOtherEnd = 0;       ///< The unit that the latest turn reached last.
 
     /// By unit number: the cells of a path, in order from the unit at its first connection.
     CheckedArray<std::vector<GridCell>> Routes;
@@ -77,6 +78,7 @@ public:
     int MeshGoStatus = NothingToMesh;
     std::int64_t MCrCurrPUNo = 0;              ///< The number of the path selected for meshing.
     const PuzzleUnitCls* MCrCurrPU = nullptr;  ///< That path, in the creator's store.
+    std::int64_t EPUNo = 0;                    ///< The unit at its second end, once it has its track.
 
 private:
     PuzzleUnitCls& Unit(std::int64_t unitNo);

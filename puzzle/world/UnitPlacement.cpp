@@ -30,7 +30,7 @@ void PuzzleGOWorld::CreateAPseudoGO(std::int64_t PUNoVar) {
 
     for (int connection = 0; connection < unit.Connections.Length(); ++connection) {
         if (!unit.Connections[connection].HasConnection) continue;
-        const std::int64_t reached = PUNodeAtTheEndOfThisConnection(PUNoVar, connection);
+        const std::int64_t reached = PUNodeAtOtherEnd = PUNodeAtTheEndOfThisConnection(PUNoVar, connection);
         if (PUNoAlreadyAnalyzed[reached]) continue;
 
         const GridCell cell = DrawCellNear(unit.PGOWLoc);
