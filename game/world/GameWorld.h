@@ -83,8 +83,8 @@ public:
     void UndoForInsertedBlock();
     /// Removes the block.
     void CancelAdditionofObject();
-    /// Joins the block to the main solid and tests the level. A join that is refused is a `Failure` after
-    /// which everything is as before.
+    /// Joins the block to the main solid and tests the level. A join that the union refuses changes nothing,
+    /// and the block stays to be edited.
     void AddO3ds();
     /// Takes back the last join.
     void UndoFunction();

@@ -5,6 +5,7 @@
 #include "game/edges/CameraO3dEdgeDisplay.h"
 #include "game/world/GameWorld.h"
 #include "platform/Engine.h"
+#include "platform/Failure.h"
 
 namespace blockwright {
 
@@ -52,11 +53,12 @@ void GameWorld::AddO3ds() {
     std::shared_ptr<Obj3dCls> joined;
     try {
         joined = JoinToMain(MainO3d.get(), AddedO3dScrRef);
-    } catch (...) {
-        // Editing goes on, and a drag needs the faces that were dropped for the join.
+    } catch (const Failure&) {
+        // The union cannot hold the result, and the join is refused. Editing goes on, and a drag needs the
+        // faces that were dropped for the join.
         RGORef->RestoreFaces();
         AdoptBlockSolid();
-        throw;
+        return;
     }
     ReplaceMainSolid(std::move(joined));
 

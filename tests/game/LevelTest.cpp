@@ -200,7 +200,6 @@ TEST_F(History, ARefusedJoinChangesNothingAndTheBlockCanStillBeEdited) {
 
     for (const bool cancels : {true, false}) {
         player.BuildBlock(Wedge);
-        ++player.ExpectedAbandoned;
         EXPECT_EQ(player.World.GameState, GameStateEditing);
         EXPECT_EQ(player.World.MainO3d, before);
         EXPECT_EQ(FacesInView(player), before->NoOfMeshAdded + 6);

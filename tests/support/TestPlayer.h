@@ -18,12 +18,8 @@ namespace blockwright {
 /// A scripted player for tests: when it goes, it expects that no callback of its game was abandoned.
 class TestPlayer : public Player {
 public:
-    std::int64_t ExpectedAbandoned = 0;
-
     using Player::Player;
-    ~TestPlayer() {
-        EXPECT_EQ(Guard.NoOfAbandoned(), ExpectedAbandoned) << testing::PrintToString(Log.Lines);
-    }
+    ~TestPlayer() { EXPECT_EQ(Guard.NoOfAbandoned(), 0) << testing::PrintToString(Log.Lines); }
 
     /// Starts a game whose first model is the union of these blocks.
     void StartWithModel(const std::vector<BlockCorners>& blocks) {
