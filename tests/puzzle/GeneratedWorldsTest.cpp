@@ -98,6 +98,27 @@ private:
                          GroundBetween(firstUnit, startsWithARamp ? firstUnit : route.front()), Gap));
         EXPECT_TRUE(Near(middle(FloorEdges(*track.back(), 1)),
                          GroundBetween(route.back(), CellAtEnd(pathNo, 1)), Gap));
+        ExpectLevelOverpasses(pathNo);
+    }
+
+    /// Over a cell of another unit or path the track runs at the upper level: it ramps only beside it.
+    void ExpectLevelOverpasses(std::int64_t pathNo) const {
+        // The channel is 0.3 wide, so where it bends beside the cell it reaches a little way in.
+        constexpr float Margin = 0.2f;
+        const Vec3 size = World().GridSize;
+        for (const GridCell cell : World().Routes[pathNo]) {
+            const GridCell below{cell.x, GridCell::Ground, cell.z};
+            if (cell.level != GridCell::Overpass || World().OccupyingPU[below] == pathNo) continue;
+            const Vec3 centre{static_cast<float>(cell.x) * size.x, size.y,
+                              static_cast<float>(cell.z) * size.z};
+            for (const MeshPtr& stretch : tracks_.at(pathNo)) {
+                for (const Vec3 vertex : stretch->Vertices) {
+                    const bool isAbove = std::abs(vertex.x - centre.x) < size.x / 2 - Margin &&
+                                         std::abs(vertex.z - centre.z) < size.z / 2 - Margin;
+                    EXPECT_TRUE(!isAbove || vertex.y > centre.y - Margin) << vertex;
+                }
+            }
+        }
     }
 
     /// Also that the walkthrough never jumps: it comes to each unit from one that it has been to.
