@@ -45,6 +45,21 @@ TEST_F(Obstacle, ShowsEachGroupWithoutItsExcludedMeshes) {
     EXPECT_EQ(obstacle.FloorGO->Find<MeshRenderer>()->Look, looks->back());
 }
 
+TEST_F(Obstacle, ShowsAGroupWithAllItsMeshesLeftOutAndKeepsTheObjectsOfEachCall) {
+    obstacle.ExcludeThisMesh[1][0] = true;
+    obstacle.NoOfMeshesToBeExcludedInGroup[1] = 1;
+    obstacle.FinalizeCrObj();
+    EXPECT_TRUE(obstacle.FloorGO->Find<MeshCollider>()->Mesh->Vertices.empty());
+    EXPECT_EQ(obstacle.FloorGO->Find<MeshRenderer>()->Look, looks->back());
+
+    obstacle.FinalizeCrObj();
+    EXPECT_EQ(engine.Objects.ActiveComponents<MeshFilter>().size(), 4u);
+    obstacle.SetVariables(0, 0, 0, Shared<int>({0}), meshes, looks);
+    const SceneObject* last = &*obstacle.FloorGO;
+    obstacle.FinalizeCrObj();
+    EXPECT_EQ(&*obstacle.FloorGO, last);
+}
+
 TEST_F(Obstacle, StopsAtTheFirstGroupWhoseCountsDoNotFit) {
     obstacle.NoOfMeshesToBeExcludedInGroup[1] = 1;
     EXPECT_THROW(obstacle.FinalizeCrObj(), Failure);
