@@ -30,6 +30,12 @@ std::int64_t LinkedUniqueLongArrayLisst::InsertBeforeItemValue(std::int64_t Long
     return UniqueLongArrayLisst::AddItem(LongValueVar);
 }
 
+void LinkedUniqueLongArrayLisst::MoveNextPointer() {
+    if (PointerForIteration == NoItem || !Contains(PointerForIteration))
+        throw Failure("The iteration pointer stands on no value of the chain");
+    PointerForIteration = Child[PointerForIteration];
+}
+
 std::int64_t LinkedUniqueLongArrayLisst::GetLongValueAndMovePointerToNext() {
     const std::int64_t value = PointerForIteration;
     MoveNextPointer();

@@ -21,8 +21,8 @@ public:
 
     /// Puts the iteration pointer on the head.
     void ResetPointer() { PointerForIteration = FirstEntry; }
-    /// Moves the pointer one value on.
-    void MoveNextPointer() { PointerForIteration = Child[PointerForIteration]; }
+    /// Moves the pointer one value on. Unless it stands on a value of the set, that is a `Failure`.
+    void MoveNextPointer();
     std::int64_t GetLongValueAndMovePointerToNext();
 
     std::int64_t PointerForIteration = 0;

@@ -1,5 +1,7 @@
 #include "geometry/collections/SimpleLinkedArrayLisst.h"
 
+#include "platform/Failure.h"
+
 namespace blockwright {
 
 std::int64_t SimpleLinkedArrayLisst::AddNewItem() {
@@ -34,6 +36,13 @@ std::int64_t SimpleLinkedArrayLisst::GetPositionOfItemInChain(std::int64_t ItemN
         if (entry == ItemNo) return position;
     }
     return NoItem;
+}
+
+void SimpleLinkedArrayLisst::IncrPointer() {
+    // A deleted item keeps its stale links, which would lead a walk astray.
+    if (IterationPointer == NoItem || !IsExisting[IterationPointer])
+        throw Failure("The iteration pointer stands on no item of the chain");
+    IterationPointer = Child[IterationPointer];
 }
 
 std::int64_t SimpleLinkedArrayLisst::GetNextItemFromPointer() {

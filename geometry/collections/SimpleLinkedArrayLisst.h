@@ -29,8 +29,8 @@ public:
 
     /// Puts the iteration pointer on the head.
     void ResetIterationPointer() { IterationPointer = FirstEntry; }
-    /// Moves the pointer one item on.
-    void IncrPointer() { IterationPointer = Child[IterationPointer]; }
+    /// Moves the pointer one item on. Unless it stands on an item in use, that is a `Failure`.
+    void IncrPointer();
     std::int64_t GetItemAtPointer() const { return IterationPointer; }
     /// Returns the item at the pointer and moves the pointer on.
     std::int64_t GetNextItemFromPointer();

@@ -51,6 +51,7 @@ void CollectionV2NodeLink::DeleteLink(std::int64_t LinkNoVar, bool GoDeleteNodes
 }
 
 std::int64_t CollectionV2NodeLink::CreateTriangle(const std::array<std::int64_t, 3>& NodesVar) {
+    RequireCornersInUse(NodesVar);
     const std::int64_t triangleNo = TriangleList.AddNewItem();
     Triangles.Put(triangleNo, {NodesVar});
     AttachToSides(triangleNo);
@@ -77,6 +78,7 @@ void CollectionV2NodeLink::DeleteTriangle(std::int64_t TriangleNo, bool DontDele
 
 void CollectionV2NodeLink::RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2,
                                             std::int64_t NN3) {
+    RequireCornersInUse({NN1, NN2, NN3});
     DetachFromSides(TriangleNo, /*keepLinks=*/false, /*deleteNodes=*/false);
     Triangles[TriangleNo].Nodes = {NN1, NN2, NN3};
     AttachToSides(TriangleNo);
@@ -84,6 +86,7 @@ void CollectionV2NodeLink::RedefineTriangle(std::int64_t TriangleNo, std::int64_
 
 std::int64_t CollectionV2NodeLink::GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo,
                                                               std::int64_t NodeNo) const {
+    TriangleList.RequireInUse(TriangleNo, "triangle");
     const V2Triangle& triangle = Triangles[TriangleNo];
     const auto corner = std::ranges::find(triangle.Nodes, NodeNo);
     if (corner == triangle.Nodes.end()) throw Failure("The node is no corner of the triangle");
@@ -130,6 +133,10 @@ std::int64_t CollectionV2NodeLink::FirstNodeWithin(Vec3 point, double tolerance)
         if (Distance(Nodes[nodeNo].pt, point) < tolerance) return nodeNo;
     }
     return NoItem;
+}
+
+void CollectionV2NodeLink::RequireCornersInUse(const std::array<std::int64_t, 3>& nodeNos) const {
+    for (const std::int64_t nodeNo : nodeNos) NodeList.RequireInUse(nodeNo, "node");
 }
 
 void CollectionV2NodeLink::AttachToSides(std::int64_t triangleNo) {

@@ -78,6 +78,8 @@ public:
 
 private:
     std::int64_t FirstNodeWithin(Vec3 point, double tolerance) const;
+    /// A `Failure`, before anything changes, unless all three are in use.
+    void RequireCornersInUse(const std::array<std::int64_t, 3>& nodeNos) const;
     void AttachToSides(std::int64_t triangleNo);
     void DetachFromSides(std::int64_t triangleNo, bool keepLinks, bool deleteNodes);
 };

@@ -19,6 +19,7 @@ public:
 
     /// True at the link's end node; for a reversed link, at its start node.
     bool DirectionIsAway(std::int64_t NodeNoVar, std::int64_t LinkNoVar) const {
+        LinkList.RequireInUse(LinkNoVar, "link");
         const V3Link& link = Links[LinkNoVar];
         return (NodeNoVar == link.SNode) == (link.Direction == -1);
     }

@@ -32,8 +32,10 @@ public:
         return NoItem;
     }
 
-    /// Whether the nodes are linked, either way round. Only then is `RetLinkNo` written.
+    /// Whether the nodes are linked, either way round. Only then is `RetLinkNo` written. The first node must
+    /// be in use.
     bool LinkIsExisting(std::int64_t NodeNo1, std::int64_t NodeNo2, std::int64_t& RetLinkNo) const {
+        NodeList.RequireInUse(NodeNo1, "node");
         const std::int64_t linkNo = FindLink(NodeNo1, NodeNo2);
         if (linkNo != NoItem) RetLinkNo = linkNo;
         return linkNo != NoItem;

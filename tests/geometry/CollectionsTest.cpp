@@ -141,6 +141,10 @@ TEST(ChainedPool, KeepsTheOrderThatTheCallerBuilds) {
     list.ResetIterationPointer();
     for (const int expected : {0, 2, 3, 1}) EXPECT_EQ(list.GetNextItemFromPointer(), expected);
     EXPECT_THROW(list.IncrPointer(), Failure);
+    list.ResetIterationPointer();
+    list.DeleteItem(0);
+    EXPECT_EQ(list.GetItemAtPointer(), 0) << "deleting an item leaves the pointer on it";
+    EXPECT_THROW(list.IncrPointer(), Failure);
 
     for (int times = 0; times < 5; ++times) list.DeleteFirstItem();
     EXPECT_EQ(Walk(list), Numbers{});
@@ -173,6 +177,8 @@ TEST(ChainedSet, SortsInsertedValuesDownwardAndAppendsAddedOnes) {
     EXPECT_EQ(Walk(set), (Numbers{7, 5, 0, 9}));
     set.ResetPointer();
     for (const int expected : {7, 5}) EXPECT_EQ(set.GetLongValueAndMovePointerToNext(), expected);
+    set.DeleteItemByVal(0);
+    EXPECT_THROW(set.MoveNextPointer(), Failure) << "the pointer stands on a value taken out";
 }
 
 TEST(ChainedValues, StayInOrderOfAddition) {

@@ -46,6 +46,17 @@ TEST_F(TwoTriangles, ShareALinkThatIsNotOnTheBoundary) {
     EXPECT_THROW(graph.CreateTriangle({b, c, graph.CreateNewNode()}), Failure);
 }
 
+TEST_F(TwoTriangles, RefuseNumbersNotInUse) {
+    graph.DeleteTriangle(first, false, true);
+    EXPECT_THROW(graph.GetLinkNoOfTriangleViaNode(first, a), Failure);
+    std::int64_t found = NoItem;
+    EXPECT_THROW(graph.LinkIsExisting(a, b, found), Failure) << "a went with its links";
+    EXPECT_THROW(graph.CreateTriangle({b, d, a}), Failure);
+    EXPECT_THROW(graph.RedefineTriangle(second, b, d, a), Failure);
+    EXPECT_EQ(graph.TriangleList.NoOfItems, 1);
+    EXPECT_EQ(graph.Triangles[second].Nodes, (std::array{b, d, c})) << "nothing changed before the failure";
+}
+
 TEST_F(TwoTriangles, DeletingOneTakesAwayWhatTheFlagsAllow) {
     const struct {
         bool keepLinks, deleteNodes;
@@ -163,6 +174,7 @@ TEST(SpatialGraph, MovesReversesAndDeletesALink) {
     graph.DeleteLink(link);
     EXPECT_EQ(graph.Nodes[end].NoOfConnections, 0);
     EXPECT_EQ(graph.NodeList.NoOfItems, 3);
+    EXPECT_THROW(graph.DirectionIsAway(end, link), Failure);
 }
 
 }  // namespace
