@@ -8,6 +8,7 @@
 #include "tools/model_table/Ambiguity.h"
 #include "tools/model_table/BlockCatalogue.h"
 #include "tools/model_table/Drawings.h"
+#include "tools/model_table/Shape.h"
 
 namespace blockwright::model_table {
 namespace {
@@ -25,6 +26,18 @@ TEST(ModelDrawings, DifferButForTheSixIdenticalPairs) {
     std::set<Drawings> distinct;
     for (const ModelId id : ModelIds()) distinct.insert(Draw(SurfaceOf(BlocksOf(SolutionOf(id)))));
     EXPECT_EQ(distinct.size(), ModelIds().size() - 6);
+}
+
+TEST(ModelForms, DifferFromTheSecondGroupOnButForTheSixIdenticalPairs) {
+    // Turned, mirrored or moved, a form is still the same puzzle.
+    std::set<std::uint64_t> forms;
+    std::size_t models = 0;
+    for (const ModelId id : ModelIds()) {
+        if (id.Group == 1) continue;
+        forms.insert(ShapeOf(PlanesOfEach(BlocksOf(SolutionOf(id)))).value().Form.Fingerprint);
+        ++models;
+    }
+    EXPECT_EQ(forms.size(), models - 6);
 }
 
 TEST(ModelDrawings, ShowANotchAsHiddenWhereItFacesAwayFromTheViewer) {
