@@ -29,6 +29,14 @@ inline constexpr std::int64_t TriangulatorCapacity = 1000;
 inline constexpr std::int64_t BarrierCapacity = 100;
 /// The sides that bound the region of a triangulation.
 inline constexpr std::int64_t BorderCapacity = 200;
+/// The points at which one face of the other solid may cross a face that is cut.
+inline constexpr std::int64_t MostCrossings = 50;
+/// The longer links that one new link of a triangulation may displace at once.
+inline constexpr std::int64_t MostCrossedLinks = 50;
+/// In a union, the faces that lie in the plane of a group but face the other way.
+inline constexpr std::int64_t MostOppositeFaces = 50;
+/// In a union, the triangles of a group that are deleted for being glued to an opposite face.
+inline constexpr std::int64_t MostGluedTriangles = 100;
 
 /// A `Failure` when there are more than `limit` of `things`.
 inline void RequireAtMost(std::int64_t limit, std::int64_t count, const char* things) {

@@ -8,24 +8,28 @@
 namespace blockwright {
 namespace {
 
-SceneObject& ShowMesh(std::string name, const MeshPtr& mesh) {
-    Engine& engine = Engine::Current();
-    SceneObject& object = engine.Objects.Create(std::move(name));
-    AddMeshComponents(object, mesh, engine.Materials.Find(FaceMaterialPath));
+MaterialPtr FaceMaterial() {
+    return Engine::Current().Materials.Find(FaceMaterialPath);
+}
+
+SceneObject& ShowMesh(std::string name, const MeshPtr& mesh, const MaterialPtr& look) {
+    SceneObject& object = Engine::Current().Objects.Create(std::move(name));
+    AddMeshComponents(object, mesh, look);
     return object;
 }
 
 }  // namespace
 
 void Obj3dCls::CreateGOToEachMesh() {
+    const MaterialPtr look = FaceMaterial();
     GOForMeshes = {"A solid's scene objects", NoOfMeshAdded};
     for (std::int64_t face = 0; face < NoOfMeshAdded; ++face) {
-        GOForMeshes[face] = ShowMesh(std::string("M").append(std::to_string(face)), MeshArr[face]);
+        GOForMeshes[face] = ShowMesh(std::string("M").append(std::to_string(face)), MeshArr[face], look);
     }
 }
 
 void Obj3dCls::CombMeshCrGo() {
-    GoForCombinedMesh = ShowMesh("MeshPO", CombReturnMesh());
+    GoForCombinedMesh = ShowMesh("MeshPO", CombReturnMesh(), FaceMaterial());
 }
 
 void Obj3dCls::TurnOffAllMEsh() {

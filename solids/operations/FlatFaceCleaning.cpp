@@ -10,6 +10,9 @@ namespace blockwright {
 namespace {
 
 constexpr std::int64_t MergedOutlineCapacity = 500;
+/// The groups of faces to merge, and the faces in one group.
+constexpr std::int64_t MostGroups = 50;
+constexpr std::int64_t MostMembers = 50;
 
 /// The solid's own outlines may be missing or out of date, so they are taken from the meshes.
 std::vector<FlatRegion> RegionsOfMeshes(const Obj3dCls& solid) {
@@ -41,8 +44,11 @@ void Obj3dCls::CleanAllMeshAllMeshFlat() {
     const std::vector<FlatRegion> regions = RegionsOfMeshes(*this);
     std::vector<MeshPtr> merged;
     std::vector<std::size_t> replaced;
+    std::int64_t noOfGroups = 0;
     for (const RegionGroup& group : GroupByPlaneAndFacing(regions)) {
         if (group.size() == 1) continue;
+        RequireAtMost(MostGroups, ++noOfGroups, "groups of faces to merge");
+        RequireAtMost(MostMembers, std::ssize(group), "faces to merge into one");
         std::ranges::move(Merge(group, regions), std::back_inserter(merged));
         std::ranges::copy(group, std::back_inserter(replaced));
     }

@@ -140,7 +140,10 @@ bool MiscFunctions::PtIsInside3dObj(const Obj3dCls& O3d, Vec3 Pt, Vec3 NormalOfP
 }
 
 bool Obj3dCls::PtIsInsideThisO3d(Vec3 PtV) const {
-    return MF.PtIsInside3dObj(*this, PtV, /*NormalOfPoint=*/{});
+    bool sameNormal = false;
+    bool onSurface = false;
+    return MF.PtIsInside3dObjVer2(*this, PtV, /*NormalOfPoint=*/{}, sameNormal, onSurface,
+                                  /*AlongSurfaceIsInside=*/true);
 }
 
 }  // namespace blockwright

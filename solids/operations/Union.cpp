@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "solids/Limits.h"
@@ -10,9 +11,6 @@ namespace blockwright {
 namespace {
 
 using Triangulator = CollectionV2NodeLinkForobj3d;
-
-constexpr std::int64_t MostOppositeFaces = 50;
-constexpr std::int64_t MostGluedTriangles = 100;
 
 /// A face's outline after the other solid has cut it.
 struct CutOutline {
@@ -33,13 +31,20 @@ struct JoinedFace {
 };
 
 void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
-    PseudoMeshEdgeVertices copy(OutlineCapacity);
+    // A copy has the room of the outline that it copies. It is used again while that stays the same, since
+    // to build its pools costs more than to cut it.
+    std::optional<PseudoMeshEdgeVertices> copy;
     for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
-        copy.Reset();
-        Obj3dMiscFunctions::CopyPseudoMeshEdgeVertices(solid.Outline(face), copy);
-        faces.Uncut.emplace_back(copy.Sides());
-        copy.SetDontCrossLinesViaO3dAndRedefineEdge(cutter, /*GoReset=*/true);
-        faces.Cut.push_back({copy.Sides(), copy.NodePoints()});
+        const PseudoMeshEdgeVertices& outline = solid.Outline(face);
+        if (copy && copy->Nodes.Length() == outline.Nodes.Length()) {
+            copy->Reset();
+        } else {
+            copy.emplace(outline.Nodes.Length());
+        }
+        Obj3dMiscFunctions::CopyPseudoMeshEdgeVertices(outline, *copy);
+        faces.Uncut.emplace_back(copy->Sides());
+        copy->SetDontCrossLinesViaO3dAndRedefineEdge(cutter, /*GoReset=*/true);
+        faces.Cut.push_back({copy->Sides(), copy->NodePoints()});
     }
 }
 

@@ -1,3 +1,4 @@
+#include "solids/Limits.h"
 #include "solids/Obj3dCls.h"
 #include "solids/flat/FlatRegion.h"
 #include "solids/flat/Seams.h"
@@ -55,6 +56,7 @@ void PseudoMeshEdgeVertices::SetDontCrossLinesViaOwnEdge() {
 /// Of the line in which the two planes meet, adds the stretches that lie in both regions.
 void PseudoMeshEdgeVertices::CutAlongCrossing(const FlatRegion& face, const FlatRegion& cutter) {
     const std::vector<Vec3> crossings = face.CrossingsWith(cutter);
+    RequireAtMost(MostCrossings, std::ssize(crossings), "crossings of two faces");
     std::vector<std::int64_t> nodes;
     nodes.reserve(crossings.size());
     for (const Vec3 crossing : crossings) nodes.push_back(InsertNodeAndBreakLink(crossing));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solids/Limits.h"
 #include "solids/flat/Touching.h"
 
 namespace blockwright {
@@ -81,6 +82,7 @@ bool ConnectionSystem::ConnectionHasNoIntersection(std::int64_t FromNodeNo, std:
         if (!CrossingOf(link, proposed)) continue;
         ThisIsTheShorterDistance = length < Length(link.Direction());
         if (!ThisIsTheShorterDistance) return false;
+        RequireAtMost(MostCrossedLinks, std::ssize(IntersectedLink) + 1, "links crossed by a new one");
         IntersectedLink.push_back(linkNo);
     }
     return IntersectedLink.empty();

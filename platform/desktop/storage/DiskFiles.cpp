@@ -14,11 +14,13 @@ namespace blockwright {
 namespace {
 
 void WriteThroughToDisk(const std::filesystem::path& path, std::string_view contents) {
-    const Owned<std::FILE, std::fclose> file{std::fopen(path.c_str(), "wb")};
+    Owned<std::FILE, std::fclose> file{std::fopen(path.c_str(), "wb")};
     const bool written = file &&
                          std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     if (!written) throw std::system_error(errno, std::generic_category());
+    // Some file systems report a lost write only when the file is closed.
+    if (std::fclose(file.release()) != 0) throw std::system_error(errno, std::generic_category());
 }
 
 /// A renaming is a change to the folder, and outlasts a power cut only once the folder is on the disk.
