@@ -26,8 +26,13 @@ public:
     /// A solid with a copy of each face.
     static std::unique_ptr<Obj3dCls> CopyO3d(const Obj3dCls& O3dFrom);
 
-    /// An older method that works face by face: the union when `AddInstead`, else `O3d1` minus `O3d2`. It
-    /// merges no faces and does not check its result, which can be wrong along the cuts.
+    /// An older method that works face by face: the union when `AddInstead`, else `O3d1` minus `O3d2`.
+    ///
+    /// Two blocks it joins and subtracts right, either way round, apart or overlapping; a few slanted ones
+    /// crowd a node past its links. It merges no faces and keeps every point of every cut, so each of its
+    /// results has several meshes to a plane, and a chain of joins gathers vertices until a capacity runs
+    /// out, often within four boxes. Joined on to a result of its own, slanted faces can come out
+    /// open along a cut, and it does not check for that.
     static std::unique_ptr<Obj3dCls> SubtObj3d(const Obj3dCls& O3d1, const Obj3dCls& O3d2, bool AddInstead);
 
     /// Fills the empty outline `ToPMEV` with the sides of `FromPMEV`, ready to be cut.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "game/block/BlockShape.h"
 #include "tests/support/Expectations.h"
@@ -74,6 +75,41 @@ TEST(OutlineCut, FindsTheCrossingsOfAllLoopsInOrder) {
     ASSERT_EQ(crossings.size(), 4U);
     if (crossings.front().x > 0) std::ranges::reverse(crossings);
     EXPECT_EQ(crossings, (Points{{0, 1.5f, 0}, {1, 1.5f, 0}, {2, 1.5f, 0}, {2.005f, 1.5f, 0}}));
+}
+
+TEST(OutlineCut, CountsCrossingsThatNearlyMeetAsOne) {
+    for (const auto& [wallEnd, noOfCrossings] : {std::pair{2.002f, 4U}, std::pair{2.0005f, 3U}}) {
+        SCOPED_TRACE(wallEnd);
+        const Points wall{{-1, 1.5f, -9}, {wallEnd, 1.5f, -9}, {wallEnd, 1.5f, 1}, {-1, 1.5f, 1}};
+        const Points ends{wall[1], wall[2], wall[3], wall[0]};
+        Points crossings = CopyOf(FaceOf(RingTiles())).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
+        ASSERT_EQ(crossings.size(), noOfCrossings);
+        if (crossings.front().x > 0) std::ranges::reverse(crossings);
+        EXPECT_TRUE(Near(crossings.back(), {wallEnd, 1.5f, 0}, 0.001f));
+    }
+}
+
+TEST(OutlineCut, FindsNoCrossingsWhereThePlanesDoNotCrossInTheFace) {
+    const struct {
+        const char* Name;
+        Points Wall;
+        Points Crossings;
+    } cases[] = {
+        {"in the same plane", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}},
+        {"in the same plane, facing the other way", {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}}, {}},
+        {"meeting the plane outside the face", {{5, -1, -1}, {5, 3, -1}, {5, 3, 1}, {5, -1, 1}}, {}},
+        {"along a side, which adds only its ends",
+         {{-1, 0, -1}, {3, 0, -1}, {3, 0, 1}, {-1, 0, 1}},
+         {{0, 0, 0}, {2, 0, 0}}},
+    };
+    for (const auto& [name, wall, expected] : cases) {
+        SCOPED_TRACE(name);
+        const Points ends{wall[1], wall[2], wall[3], wall[0]};
+        Points crossings =
+            CopyOf(Tile{0, 0, 2, 2}.Mesh()).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
+        if (!crossings.empty() && crossings.front().x > 0) std::ranges::reverse(crossings);
+        EXPECT_EQ(crossings, expected);
+    }
 }
 
 TEST(OutlineMeshes, GiveOneMeshForEachPiece) {
