@@ -3,6 +3,7 @@
 #include "models/ModelTable.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/RayCheck.h"
+#include "tests/support/Solutions.h"
 #include "tests/support/TestPlayer.h"
 
 namespace blockwright {
@@ -24,11 +25,6 @@ struct EdgeViews : testing::Test {
             EXPECT_EQ(FirstWrongStretch(*planeViews.at(side), *model, DrawnSides[side].Outward), "")
                 << name << ' ' << DrawnSides[side].Name;
         }
-    }
-
-    void ShowAsMainSolid(ModelId id) {
-        player.World.MainO3d = BuildModel(id);
-        cameraView.UpdateScreen();
     }
 };
 
@@ -57,14 +53,19 @@ TEST_F(EdgeViews, TheDrawingsAreEmptyWithoutAModel) {
 }
 
 TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestFromAllAround) {
-    player.Press("Start");
-    for (int view = 0; view < 12; ++view) {
-        for (const ModelId id : {Cube, Wedge, PiercedFrustum}) {
-            ShowAsMainSolid(id);
-            EXPECT_EQ(FirstWrongStretch(cameraView, player.MainSolid()), "")
+    // A model that none of these solids matches, so that each can be taken back.
+    player.StartWithModel({BoxCorners({0, 0, 0}, {3, 3, 3})});
+    for (const ModelId id : {Cube, Wedge, PiercedFrustum}) {
+        for (const BlockRecipe& block : SolutionOf(id)) player.BuildBlock(block);
+        // The block is drawn beside the main solid, and each is hidden only by its own faces.
+        player.Press("Insert");
+        for (int view = 0; view < 12; ++view) {
+            EXPECT_EQ(FirstWrongStretch(cameraView, {&player.MainSolid(), player.Block().O3d.get()}), "")
                 << ToString(id) << " in view " << view;
+            player.TurnCamera({263, 47});
         }
-        player.TurnCamera({263, 47});
+        player.Press("Cancel");
+        while (player.CanPress("Undo")) player.Press("Undo");
     }
 }
 

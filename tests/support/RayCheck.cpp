@@ -137,10 +137,14 @@ std::string FirstWrongStretch(const EdgeView& view, const Obj3dCls& solid, Vec3 
     return Compare(view, StrokesByRays(view.Tris, solid, [outward](Vec3) { return outward; }));
 }
 
-std::string FirstWrongStretch(const EdgeView& cameraView, const Obj3dCls& solid) {
+std::string FirstWrongStretch(const EdgeView& cameraView, const std::vector<const Obj3dCls*>& solids) {
     const Vec3 eye = cameraView.Object().Placement.Position;
-    std::vector<Stroke> expected =
-        StrokesByRays(cameraView.Tris, solid, [eye](Vec3 point) { return Normalised(eye - point); });
+    std::vector<Stroke> expected;
+    for (const Obj3dCls* solid : solids) {
+        const std::vector<Stroke> strokes =
+            StrokesByRays(cameraView.Tris, *solid, [eye](Vec3 point) { return Normalised(eye - point); });
+        expected.insert(expected.end(), strokes.begin(), strokes.end());
+    }
     // The camera's view does not count the border of a face as hiding, and under a visible line nobody can
     // tell.
     for (Stroke& stroke : expected) {
@@ -150,6 +154,10 @@ std::string FirstWrongStretch(const EdgeView& cameraView, const Obj3dCls& solid)
         if (stroke.Hidden && std::ranges::any_of(expected, liesOver)) stroke.MayBeMissing = true;
     }
     return Compare(cameraView, expected);
+}
+
+std::string FirstWrongStretch(const EdgeView& cameraView, const Obj3dCls& solid) {
+    return FirstWrongStretch(cameraView, std::vector{&solid});
 }
 
 }  // namespace blockwright

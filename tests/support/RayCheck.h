@@ -17,5 +17,7 @@ std::vector<const Line*> ShownLines(const EdgeView& view);
 /// These take the view of one solid: a plane view, seen from the side `outward`, and the camera's view.
 std::string FirstWrongStretch(const EdgeView& view, const Obj3dCls& solid, Vec3 outward);
 std::string FirstWrongStretch(const EdgeView& cameraView, const Obj3dCls& solid);
+/// The camera's view of several solids, each of which is hidden only by its own faces.
+std::string FirstWrongStretch(const EdgeView& cameraView, const std::vector<const Obj3dCls*>& solids);
 
 }  // namespace blockwright
