@@ -39,7 +39,12 @@ bool MiscFunctions::PointLineCheck3d(Vec3 PtX, Vec3 Pt1, Vec3 Pt2, float Toleran
 }
 
 bool MiscFunctions::PointLineCheck2XY(Vec3 PtX, Vec3 Pt1, Vec3 Pt2) {
-    return PointLineCheck3d({PtX.x, PtX.y, 0}, {Pt1.x, Pt1.y, 0}, {Pt2.x, Pt2.y, 0}, OnSegmentTolerance);
+    constexpr float BetweenSlack = 1e-9f;
+    const Vec3 u = Pt1 - PtX;
+    const Vec3 v = Pt2 - PtX;
+    const Vec3 w = Pt1 - Pt2;
+    return IsEq(u.y * w.x, u.x * w.y, OnSegmentTolerance) && u.x * v.x <= BetweenSlack &&
+           u.y * v.y <= BetweenSlack;
 }
 
 Vec3 MiscFunctions::ClosestPointAlongRay(Vec3 PtA, Vec3 Pt1, Vec3 Pt2, float& MagnitudeVar) {
