@@ -71,12 +71,12 @@ void CollectionV2NodeLink::AddMesh(const RenderMesh& mesh, float mergeDistance) 
     }
 }
 
-void CollectionV2NodeLink::DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes) {
+void CollectionV2NodeLink::DeleteTriangle(std::int32_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes) {
     DetachFromSides(TriangleNo, DontDeleteLinks, GoDeleteNodes);
     TriangleList.DeleteItem(TriangleNo);
 }
 
-void CollectionV2NodeLink::RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2,
+void CollectionV2NodeLink::RedefineTriangle(std::int32_t TriangleNo, std::int64_t NN1, std::int64_t NN2,
                                             std::int64_t NN3) {
     RequireCornersInUse({NN1, NN2, NN3});
     DetachFromSides(TriangleNo, /*keepLinks=*/false, /*deleteNodes=*/false);

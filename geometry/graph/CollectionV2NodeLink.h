@@ -46,9 +46,9 @@ public:
     /// Adds a mesh's vertices, those within `mergeDistance` as one node, and the triangles that keep three.
     void AddMesh(const RenderMesh& mesh, float mergeDistance);
     /// Deletes a triangle and, unless `DontDeleteLinks`, the sides that it leaves without triangles.
-    void DeleteTriangle(std::int64_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes);
+    void DeleteTriangle(std::int32_t TriangleNo, bool DontDeleteLinks, bool GoDeleteNodes);
     /// Gives a triangle new corners under the same number.
-    void RedefineTriangle(std::int64_t TriangleNo, std::int64_t NN1, std::int64_t NN2, std::int64_t NN3);
+    void RedefineTriangle(std::int32_t TriangleNo, std::int64_t NN1, std::int64_t NN2, std::int64_t NN3);
     /// The side that leaves a corner in winding order. Failing that, the corner's last link, or `NoItem`.
     std::int64_t GetLinkNoOfTriangleViaNode(std::int64_t TriangleNo, std::int64_t NodeNo) const;
 

@@ -37,7 +37,7 @@ struct V2Link : GraphLink {
     }
 
     /// Moves the last triangle into this one's place, if the link has it.
-    void RemoveTriangleConnected(std::int64_t TriangleNo) {
+    void RemoveTriangleConnected(std::int32_t TriangleNo) {
         for (int position = 0; position < NoOfTrianglesConnected; ++position) {
             if (TriangleNosConnected[position] != TriangleNo) continue;
             TriangleNosConnected[position] = TriangleNosConnected[--NoOfTrianglesConnected];
