@@ -40,6 +40,23 @@ TEST_F(EdgeViews, TheDrawingsOfRandomSolidsWithSlopesAgreeWithARayTest) {
     }
 }
 
+TEST_F(EdgeViews, TheDrawingsDoNotDependOnTheOrderOfTheirPlanesPoints) {
+    const auto model = BuildModel(PiercedFrustum);
+    player.SetModel(model);
+    for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
+        const ProjectEdgesOnThisPlane& original = *planeViews.at(side);
+        auto& view = player.Objects.Create("Turned over").Add<ProjectEdgesOnThisPlane>();
+        view.GWGO = original.GWGO;
+        view.LayerVar = original.LayerVar;
+        view.ShownMaterial = original.ShownMaterial;
+        view.HiddenMaterial = original.HiddenMaterial;
+        // The plane's normal now points the other way, toward the model.
+        view.Tris = {original.Tris[1], original.Tris[0], original.Tris[2]};
+        player.Step();
+        EXPECT_EQ(FirstWrongStretch(view, *model, DrawnSides[side].Outward), "") << DrawnSides[side].Name;
+    }
+}
+
 TEST_F(EdgeViews, TheRayTestNoticesAnotherSolid) {
     player.SetModel(BuildModel(Wedge));
     EXPECT_NE(FirstWrongStretch(*planeViews[1], *JoinBlocks({&StartCorners, 1}), AxisY), "");
