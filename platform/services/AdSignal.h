@@ -24,7 +24,7 @@ struct AdReward {
 };
 
 /// One kind of event of an advertisement. Its handlers never run inside the call that raises it: the engine
-/// calls them in its next frame, between the game's own steps.
+/// calls them where it next resumes routines, between the game's own steps.
 template <typename Record>
 class AdSignal {
 public:
