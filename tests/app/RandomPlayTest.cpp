@@ -1,26 +1,156 @@
 #include <cstdlib>
+#include <iostream>
 
 #include "app/ads/LocalAdvertising.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/TestPlayer.h"
 
 namespace blockwright {
 namespace {
 
-/// Does whatever a hand can do to the game, without a plan.
+/// What the random player met in a run.
+struct Coverage {
+    std::int64_t Frames = 0;
+    std::int64_t Presses = 0;
+    std::int64_t Drags = 0;
+    std::int64_t FramesOnTheBlock = 0;  ///< A drag holds a grip or the whole block.
+    std::int64_t FramesWithTwoFingers = 0;
+    std::int64_t FramesWithPanel = 0;
+    std::int64_t FramesWithAdvertisement = 0;
+    std::int64_t Resizes = 0;
+    std::int64_t Stalls = 0;
+    std::int64_t Comparisons = 0;  ///< Joins that were held against the model.
+    std::int64_t RefusedJoins = 0;
+    std::set<WorldState> States;
+
+    friend std::ostream& operator<<(std::ostream& out, const Coverage& seen) {
+        return out << seen.Frames << " frames, " << seen.Presses << " presses, " << seen.Drags << " drags ("
+                   << seen.FramesOnTheBlock << " frames on the block, " << seen.FramesWithTwoFingers
+                   << " with two fingers), " << seen.FramesWithPanel << " frames with the panel open, "
+                   << seen.FramesWithAdvertisement << " with an advertisement, " << seen.Resizes
+                   << " resizes, " << seen.Stalls << " stalls, " << seen.Comparisons << " joins compared, "
+                   << seen.RefusedJoins << " refused, " << seen.States.size() << " states";
+    }
+};
+
+/// Does whatever a hand can do to the game, without a plan, and checks after every frame what must always
+/// hold. The first rule broken stops its play.
 class RandomPlayer : public Player {
 public:
-    using Player::Player;
+    RandomPlayer(Seed seed, const PlayerSetup& setup, Coverage& seen)
+        : Player(seed, setup), seen_(seen), fixtures_(NoOfFixtures()) {}
 
-    std::int64_t FramesPlayed() const { return std::llround(WallClock.Now / FrameSeconds); }
+    std::int64_t FramesPlayed() const { return framesPlayed_; }
+    /// What went wrong, and when; empty while all is well.
+    const std::string& Fault() const { return fault_; }
 
     void DoSomething() {
+        // Now and then the hand wants to go on, rather than leave the panel or an advertisement open.
+        if ((PanelIsOpen() || AnAdvertisementIsOpen()) && Roll(8) == 0 && CanPress("Close"))
+            return Press(FindButton("Close")->Area.Centre());
         const std::int64_t roll = Roll(100);
+        if (roll < 27) return PressAButton();
         if (roll < 35) return PressAnything();
-        if (roll < 65) return Scribble(PointOnTheBlock());
-        if (roll < 82) return Scribble(PointAnywhere());
-        if (roll < 94) return Step(static_cast<int>(Roll(roll < 92 ? 20 : 500)));
-        if (roll < 97) return Resize();
+        if (roll < 60) return Scribble(PointOnTheBlock());
+        if (roll < 72) return Scribble(PointAnywhere());
+        if (roll < 76) return Scribble(PointOn(AnyWidget()));
+        if (roll < 90) return Idle(1 + Roll(roll < 88 ? 20 : 500));
+        if (roll < 93) return Resize();
+        if (roll < 95) return Stall();
+        if (roll < 97) return Minimise();
         MakeTheNextJoinWin();
+    }
+
+private:
+    /// What a frame may not change.
+    struct Before {
+        std::int64_t Abandoned;
+        std::shared_ptr<Obj3dCls> Main;
+        std::int64_t CurrentEntry;
+        bool PanelWasOpen;
+        std::optional<BlockCorners> Corners;
+    };
+
+    /// One frame, then the checks.
+    void Frame() {
+        if (!fault_.empty()) return;
+        const Before before{Guard.NoOfAbandoned(), World.MainO3d, World.O3dCollForUndo.CurrentMain,
+                            PanelIsOpen(), World.RGORef ? std::optional(Block().Corners()) : std::nullopt};
+        Step();
+        ++framesPlayed_;
+        if (const std::string broken = BrokenRule(before); !broken.empty()) {
+            fault_ = broken + ", at " + std::to_string(Time()) + " s in state " +
+                     std::to_string(World.GameState) + ", on a screen of " + std::to_string(Screen.Size.x) +
+                     " x " + std::to_string(Screen.Size.y);
+        }
+        Count();
+    }
+
+    void Frames(std::int64_t count) {
+        for (; count > 0; --count) Frame();
+    }
+
+    /// The first rule that the last frame broke, or none.
+    std::string BrokenRule(const Before& before) {
+        const Transform& camera = World.MCam->Object().Placement;
+        const Quat& turn = camera.Rotation;
+        if (!std::isfinite(Length(camera.Position) + turn.x + turn.y + turn.z + turn.w))
+            return "The camera is lost";
+        if (Settings.GetInt("GameCredits") != World.GameCredits)
+            return "The stored credits are not the game's";
+        if (NoOfFixtures() != fixtures_) return "Scene objects have come or gone";
+        if (IsABareLevel()) {
+            const std::int64_t heap = GameHeap();
+            firstBareLevel_ = firstBareLevel_.value_or(heap);
+            if (heap > *firstBareLevel_ + HeapSlack)
+                return "The heap of a bare level has grown by " + std::to_string(heap - *firstBareLevel_);
+        }
+
+        for (const std::string& line : Log.Lines) {
+            seen_.Comparisons += line.starts_with("O3d ") ? 1 : 0;
+            if (!line.starts_with("O3d ") && !line.starts_with(RefusedJoin)) return "The log says: " + line;
+        }
+        Log.Lines.clear();
+        if (Guard.NoOfAbandoned() != before.Abandoned) {
+            ++seen_.RefusedJoins;
+            const bool asBefore = World.GameState == GameStateEditing && World.RGORef &&
+                                  World.MainO3d == before.Main &&
+                                  World.O3dCollForUndo.CurrentMain == before.CurrentEntry;
+            if (!asBefore) return "A callback was abandoned that left the game changed";
+        }
+        if (before.PanelWasOpen && PanelIsOpen() && before.Corners && World.RGORef &&
+            Block().Corners() != *before.Corners)
+            return "The block changed under the panel";
+
+        // Only a cleared level keeps the player waiting, for four seconds; a minimised window shows nothing.
+        if (SomeControlLeadsOn() || minimised_) lastWayOn_ = Time();
+        const float patience = World.GameState == GameStateLevelClear ? 4.5f : 0;
+        if (Time() - lastWayOn_ > patience) return "No control leads on";
+        return {};
+    }
+
+    void Count() {
+        ++seen_.Frames;
+        seen_.States.insert(World.GameState);
+        seen_.FramesOnTheBlock += World.RGORef && Block().RGOStatus != RGOStatusIdle ? 1 : 0;
+        seen_.FramesWithTwoFingers += Input.State.TouchCount == 2 ? 1 : 0;
+        seen_.FramesWithPanel += PanelIsOpen() ? 1 : 0;
+        seen_.FramesWithAdvertisement += AnAdvertisementIsOpen() ? 1 : 0;
+    }
+
+    bool PanelIsOpen() const { return World.MenuBackgroundGO->IsActive(); }
+    bool AnAdvertisementIsOpen() const { return static_cast<bool>(Objects.Find("Advertisement")); }
+
+    /// A level as it begins: no block, no joins to undo or redo, nothing open.
+    bool IsABareLevel() const {
+        const CollectionObj3dForUndo& history = World.O3dCollForUndo;
+        return World.GameState == GameStatePlaying && !World.RGORef && !history.CanUndo() &&
+               !history.CanRedo() && !PanelIsOpen() && !AnAdvertisementIsOpen();
+    }
+
+    /// What the heap holds, less what the fakes record of the sounds played.
+    std::int64_t GameHeap() const {
+        return HeapInUse() - static_cast<std::int64_t>(Audio.Sounds.capacity() * sizeof(FakeAudio::Sound));
     }
 
     bool SomeControlLeadsOn() const {
@@ -40,10 +170,9 @@ public:
         for (const auto& solid : solids) {
             for (int face = 0; face < solid->NoOfMeshAdded; ++face) count -= solid->GOForMeshes[face] ? 1 : 0;
         }
-        return count - (World.AddedO3dGO ? 1 : 0) - (Objects.Find("Advertisement") ? ObjectsOfAnAdCard : 0);
+        return count - (World.AddedO3dGO ? 1 : 0) - (AnAdvertisementIsOpen() ? ObjectsOfAnAdCard : 0);
     }
 
-private:
     std::int64_t Roll(std::int64_t faces) { return Random.IntBelow(0, faces); }
 
     Vec2 Around(Vec2 point, float reach) {
@@ -59,40 +188,114 @@ private:
         return OnScreen(moves ? CentreOf(corners) : GripOf(corners, static_cast<int>(Roll(NoOfBlockEdges))));
     }
 
-    /// Covered buttons and hints too.
-    void PressAnything() {
-        const std::vector<Button*> buttons = Objects.ActiveComponents<Button>();
-        Hold(buttons[Roll(std::ssize(buttons))]->Area.Centre());
-        Release();
+    /// Any that is shown, covered or not: a button, the slider, a hint, a text, a card's backdrop.
+    const Widget& AnyWidget() {
+        const std::vector<Widget*> widgets = Objects.ActiveComponents<Widget>();
+        return *widgets[Roll(std::ssize(widgets))];
     }
 
-    /// A drag in short steps or in leaps over the camera's poles, while fingers come and go and the mouse
-    /// joins in.
+    Vec2 PointOn(const Widget& widget) {
+        const ScreenRect& area = widget.Area;
+        return {Random.FloatBetween(area.Left, area.Right()), Random.FloatBetween(area.Bottom, area.Top())};
+    }
+
+    /// At its centre, covered or not.
+    void PressAButton() {
+        const std::vector<Button*> buttons = Objects.ActiveComponents<Button>();
+        Press(buttons[Roll(std::ssize(buttons))]->Area.Centre());
+    }
+
+    void PressAnything() { Press(PointOn(AnyWidget())); }
+
+    /// By mouse or by finger, for a frame or a few.
+    void Press(Vec2 point) {
+        ++seen_.Presses;
+        const bool byMouse = Roll(2) == 0;
+        for (std::int64_t frames = 1 + Roll(3); frames > 0; --frames) {
+            Input.State = byMouse ? PointerState{.MouseHeld = true,
+                                                 .MouseWentDown = !Input.State.MouseHeld,
+                                                 .MousePosition = point}
+                                  : PointerState{.TouchCount = 1, .FirstTouch = point};
+            Frame();
+        }
+        Input.State = {.MousePosition = point};
+        Frames(2);
+    }
+
+    /// A drag in short steps or in leaps over the camera's poles, while fingers come and go, the mouse joins
+    /// in and the window may change its size.
     void Scribble(Vec2 point) {
+        ++seen_.Drags;
         const float reach = Roll(4) == 0 ? 3000 : Screen.Size.y / 15;
         bool byMouse = Roll(2) == 0;
         for (std::int64_t frames = 1 + Roll(12); frames > 0; --frames) {
             const int fingers = static_cast<int>(byMouse ? Roll(20) / 19 : 1 + Roll(2));
             Input.State = {fingers, point, byMouse, byMouse && !Input.State.MouseHeld, point};
-            Step();
+            if (Roll(40) == 0) ChangeScreen();
+            Frame();
             point = Around(point, reach);
             if (Roll(30) == 0) byMouse = !byMouse;
         }
         Input.State = {.Interrupted = Roll(10) == 0};
-        Step(static_cast<int>(1 + Roll(2)));
+        Frames(1 + Roll(2));
+    }
+
+    void Idle(std::int64_t frames) {
+        Input.State = {.MousePosition = Input.State.MousePosition};
+        Frames(frames);
+    }
+
+    void ChangeScreen() {
+        ++seen_.Resizes;
+        Screen = {{Random.FloatBetween(360, 2560), Random.FloatBetween(360, 1440)},
+                  Random.FloatBetween(1, 3)};
     }
 
     void Resize() {
-        Screen = {{Random.FloatBetween(360, 2560), Random.FloatBetween(360, 1440)},
-                  Random.FloatBetween(1, 3)};
-        Step();
+        ChangeScreen();
+        Frame();
+    }
+
+    /// The machine was busy for a while, and the clock leaps.
+    void Stall() {
+        ++seen_.Stalls;
+        WallClock.Now += Random.FloatBetween(0.1f, 30);
+        Frame();
+    }
+
+    /// The window shrinks to nothing for a while, then comes back as it was.
+    void Minimise() {
+        const ScreenMetrics shown = Screen;
+        Screen = {{1, 1}, 1};
+        minimised_ = true;
+        Frames(1 + Roll(60));
+        Screen = shown;
+        minimised_ = false;
+        Frame();
     }
 
     /// Chance alone would hardly ever clear a level.
     void MakeTheNextJoinWin() {
-        if (World.RGORef && !World.MainO3d) SetModel(JoinBlocks({&Block().Corners(), 1}));
+        if (!World.RGORef || World.MainO3d) return;
+        SetModel(JoinBlocks({&Block().Corners(), 1}));
+        if (CanPress("Join")) Press(FindButton("Join")->Area.Centre());
     }
+
+    static constexpr std::string_view RefusedJoin = "Abandoned the handler of Join:";
+    /// The heap at a bare level may differ by a model's size, and by what the allocator keeps at hand.
+    static constexpr std::int64_t HeapSlack = 512 * 1024;
+
+    Coverage& seen_;
+    const std::int64_t fixtures_;
+    std::int64_t framesPlayed_ = 0;
+    float lastWayOn_ = 0;
+    bool minimised_ = false;
+    std::optional<std::int64_t> firstBareLevel_;
+    std::string fault_;
 };
+
+/// What a session may leave on the heap: nothing, but for what the allocator keeps at hand.
+constexpr std::int64_t HeapLeftOver = 256 * 1024;
 
 /// Sessions of growing length, each starting on the settings that the last one left. For a long run:
 /// RANDOM_PLAY_FRAMES=1000000 build/sanitize/tests/app_tests --gtest_filter='RandomPlay.*'
@@ -100,35 +303,32 @@ TEST(RandomPlay, NeverBreaksTheGame) {
     const char* const framesAsked = std::getenv("RANDOM_PLAY_FRAMES");
     std::int64_t framesLeft = framesAsked != nullptr ? std::stoll(framesAsked) : 12000;
     std::map<std::string, MemorySettings::Value> stored;
-    std::set<WorldState> statesSeen;
+    Coverage seen;
+    std::uint64_t session = 1;
 
-    for (std::uint64_t session = 1; framesLeft > 0; ++session) {
+    // What the first session leaves on the heap is there for good: the first of everything is set up then.
+    std::optional<std::int64_t> heapAfterFirst;
+
+    for (; framesLeft > 0; ++session) {
         SCOPED_TRACE(testing::Message() << "session " << session);
-        LocalAdvertising ads;
-        RandomPlayer player{Seed{session}, {.Stored = stored, .Ads = &ads}};
-        const std::int64_t fixtures = player.NoOfFixtures();
-        const auto frames = static_cast<std::int64_t>(600 * session);
-
-        for (float lastWayOn = 0; player.FramesPlayed() < frames;) {
-            player.DoSomething();
-            statesSeen.insert(player.World.GameState);
-            const Transform& camera = player.World.MCam->Object().Placement;
-            ASSERT_TRUE(std::isfinite(Length(camera.Position + camera.Forward())));
-            ASSERT_EQ(player.Settings.GetInt("GameCredits"), player.World.GameCredits);
-            ASSERT_EQ(player.NoOfFixtures(), fixtures);
-
-            // Only a cleared level keeps the player waiting, for four seconds.
-            if (player.SomeControlLeadsOn()) lastWayOn = player.Time();
-            ASSERT_LE(player.Time() - lastWayOn, player.World.GameState == GameStateLevelClear ? 4.5f : 0);
+        {
+            LocalAdvertising ads;
+            RandomPlayer player{Seed{session}, {.Stored = stored, .Ads = &ads}, seen};
+            const auto frames = static_cast<std::int64_t>(600 * session);
+            while (player.FramesPlayed() < frames && player.Fault().empty()) player.DoSomething();
+            ASSERT_EQ(player.Fault(), "");
+            stored = player.Settings.Values;
+            framesLeft -= player.FramesPlayed();
         }
-        for (const std::string& line : player.Log.Lines) {
-            ASSERT_TRUE(line.starts_with("O3d ") || line.starts_with("Abandoned the handler of Join:"))
-                << line;
-        }
-        stored = player.Settings.Values;
-        framesLeft -= player.FramesPlayed();
+        heapAfterFirst = heapAfterFirst.value_or(HeapInUse());
+        ASSERT_LE(HeapInUse() - *heapAfterFirst, HeapLeftOver);
     }
-    EXPECT_EQ(statesSeen.size(), 4u);
+    std::cout << "Played " << session - 1 << " sessions: " << seen << '\n';
+    EXPECT_EQ(seen.States.size(), 4u);
+    EXPECT_GT(seen.FramesOnTheBlock, 0);
+    EXPECT_GT(seen.FramesWithPanel, 0);
+    EXPECT_GT(seen.FramesWithAdvertisement, 0);
+    EXPECT_GT(seen.Comparisons, 0);
 }
 
 }  // namespace
