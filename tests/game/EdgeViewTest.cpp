@@ -86,6 +86,37 @@ TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestFromAllAround) {
     }
 }
 
+/// Whether the eye lies clear of the plane of every face, so that it sees none of them edge-on.
+bool SeesEveryFaceAtAnAngle(const Obj3dCls& solid, Vec3 eye) {
+    constexpr float LeastDistance = 0.05f;
+    return std::ranges::all_of(solid.AllTriangles(), [&](const Triangle& triangle) {
+        const Vec3 normal = Normalised(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+        return normal == Vec3{} || std::abs(Dot(eye - triangle[0], normal)) > LeastDistance;
+    });
+}
+
+TEST_F(EdgeViews, TheCamerasLinesOfEveryWedgeBlockAgreeWithARayTest) {
+    // Half of them have a face whose mesh begins with a collapsed triangle.
+    player.Press("Start");
+    int viewsChecked = 0;
+    for (const BlockDrag& drag : PossibleDrags(StartCorners)) {
+        if (Length(drag.Movement) != 1 || drag.Edge == BlockDrag::WholeBlock) continue;
+        player.Press("Insert");
+        player.Drag(drag);
+        for (int view = 0; view < 4; ++view) {
+            const Obj3dCls& block = *player.Block().O3d;
+            if (SeesEveryFaceAtAnAngle(block, player.World.MCam->Object().Placement.Position)) {
+                EXPECT_EQ(FirstWrongStretch(cameraView, block), "")
+                    << drag.Edge << " by " << drag.Movement << " in view " << view;
+                ++viewsChecked;
+            }
+            player.TurnCamera({263, 47});
+        }
+        player.Press("Cancel");
+    }
+    EXPECT_GT(viewsChecked, 80);
+}
+
 TEST_F(EdgeViews, TheCamerasLinesStayOnTheSolidWhileTheCameraGlides) {
     player.Press("Start");
     player.Press("Insert");
