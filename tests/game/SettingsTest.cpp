@@ -66,6 +66,15 @@ TEST(Music, TracksTakeTurnsAtLeastASecondApart) {
     EXPECT_EQ(player.Audio.Sounds.size(), 5u);
 }
 
+TEST(Music, IsSilentAfterATrackNumberThatNoTrackHas) {
+    for (const int stored : {0, 4, -1}) {
+        TestPlayer player{Seed{}, {.Stored = {{"LastMusicNoPlayed", stored}}}};
+        player.Wait(5);
+        EXPECT_TRUE(player.Heard("Music/Track").empty()) << stored;
+        EXPECT_EQ(player.Settings.GetInt("LastMusicNoPlayed"), stored);
+    }
+}
+
 TEST(Music, FollowsTheSwitchAndTheSlider) {
     TestPlayer player;
     player.Wait(1.1);
