@@ -15,8 +15,12 @@ install_packages() {
     ((${#missing[@]} > 0)) || return 0
 
     ((EUID == 0)) || as_root=(sudo)
-    if ! command -v apt-get >/dev/null || { ((EUID != 0)) && ! command -v sudo >/dev/null; }; then
-        echo "Cannot install packages here. Missing, by their Debian names: ${missing[*]}" >&2
+    local lacking=""
+    command -v apt-get >/dev/null || lacking=apt-get
+    ((EUID == 0)) || command -v sudo >/dev/null || lacking=${lacking:-sudo}
+    if [[ -n $lacking ]]; then
+        echo "Without $lacking the packages cannot be installed here. Install these, by their Debian names," \
+            "then run this again: ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing: ${missing[*]}"
