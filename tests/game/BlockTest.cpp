@@ -141,6 +141,10 @@ TEST_F(Editing, TheMenuPanelFreezesTheBlockAndCoversTheControls) {
     player.Press("Sound: on");
     player.Press("Close");
     player.DragEdge(1, AxisX);
+    // A block inserted while the sound is off is silent too.
+    player.Press("Cancel");
+    player.Press("Insert");
+    player.DragEdge(1, AxisX);
     EXPECT_EQ(Ticks(), 0u);
 }
 
