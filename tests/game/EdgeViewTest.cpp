@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/edges/CameraO3dEdgeDisplay.h"
 #include "game/edges/ProjectEdgesOnThisPlane.h"
 #include "models/ModelTable.h"
@@ -130,6 +132,48 @@ TEST_F(EdgeViews, TheCamerasLinesStayOnTheSolidWhileTheCameraGlides) {
     }
     player.Press("Cancel");
     EXPECT_TRUE(ShownLines(cameraView).empty());
+}
+
+TEST_F(EdgeViews, TheCamerasLinesFollowEveryStepOfTheLevelWithTheCameraAtRest) {
+    const auto expectTrueLines = [&](const char* step) {
+        std::vector<const Obj3dCls*> shown;
+        if (player.World.AddedO3dGO) shown.push_back(player.Block().O3d.get());
+        if (player.World.MainO3d) shown.push_back(player.World.MainO3d.get());
+        if (shown.empty()) {
+            EXPECT_TRUE(ShownLines(cameraView).empty()) << step;
+        } else {
+            EXPECT_EQ(FirstWrongStretch(cameraView, shown), "") << step;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Start",
+         [&] {
+             player.StartWithModel({BoxCorners({0, 0, 0}, {3, 3, 3})});
+         }},
+        {"Insert", [&] { player.Press("Insert"); }},
+        {"Join", [&] { player.Press("Join"); }},
+        // The union loses the edges of the faces that the two blocks share.
+        {"Join beside",
+         [&] {
+             player.BuildCell({0, 1, 1});
+         }},
+        {"Undo", [&] { player.Press("Undo"); }},
+        {"Redo", [&] { player.Press("Redo"); }},
+        {"Insert again", [&] { player.Press("Insert"); }},
+        {"Cancel", [&] { player.Press("Cancel"); }},
+        {"Continue",
+         [&] {
+             while (player.CanPress("Undo")) player.Press("Undo");
+             player.WinLevel();
+             player.ContinueWhenOffered();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        // Until it rests, the camera has the lines redrawn in every frame anyway.
+        player.Wait(2);
+        step();
+        expectTrueLines(name);
+    }
 }
 
 TEST_F(EdgeViews, RunningOutOfLinesStopsTheDrawingButNotThePlay) {
