@@ -12,7 +12,8 @@ class CollectionV2NodeLinkForobj3d;
 /// outlines and no scene objects.
 class Obj3dMiscFunctions {
 public:
-    /// The union of two closed solids whose outlines are defined. `AddInstead` has no effect.
+    /// The union of two closed solids, wound outward, whose outlines are defined. `AddInstead` has no effect.
+    /// A solid wound inward is a `Failure`.
     ///
     /// The result is closed, has one mesh for each plane and facing, wound outward, and has a vertex only
     /// where some face has a corner. Faces that are glued together vanish. Where that cannot be had, because

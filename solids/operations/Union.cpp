@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "geometry/predicates/PreciseVec3.h"
 #include "solids/Limits.h"
 #include "solids/Obj3dCls.h"
 #include "solids/flat/Seams.h"
@@ -29,6 +30,14 @@ struct JoinedFace {
     MeshPtr Mesh;
     Vec3 Facing;
 };
+
+/// Inside out, a solid would have its inside taken for its outside by every test of a point against it.
+void RequireWoundOutward(const Obj3dCls& solid) {
+    double sixTimesVolume = 0;
+    for (const auto& [a, b, c] : solid.AllTriangles())
+        sixTimesVolume += Dot(Precise(a), Cross(Precise(b), Precise(c)));
+    if (sixTimesVolume < 0) throw Failure("A solid to join is wound inward");
+}
 
 void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
     // A copy has the room of the outline that it copies. It is used again while that stays the same, since
@@ -134,6 +143,8 @@ std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, 
                                                           bool /*AddInstead*/) {
     const std::int64_t roomForFaces = O3d1.MeshArr.Length();
     RequireAtMost(roomForFaces, O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
+    RequireWoundOutward(O3d1);
+    RequireWoundOutward(O3d2);
     Faces faces;
     AddCutFaces(O3d1, O3d2, faces);
     AddCutFaces(O3d2, O3d1, faces);

@@ -102,6 +102,7 @@ TEST(Union, RefusesRatherThanReturnAWrongSolid) {
     lidless->DeleteMeshByNo(0);
     EXPECT_THROW(OMF::SubtObj3dV2(*box, *lidless, true), Failure);
     EXPECT_THROW(OMF::SubtObj3dV2(*box, *OMF::CopyO3d(*box), true), Failure) << "no outlines";
+    EXPECT_THROW(OMF::SubtObj3dV2(*box, *BoxSolid({3, 1, 1}, {2, 0, 0}), true), Failure) << "inside out";
 }
 
 TEST(Union, PastACapacityTheMainSolidStaysAsItWas) {
