@@ -32,6 +32,27 @@ TEST(BlockRules, AllowOnlyDragsThatLeaveASolid) {
     }
 }
 
+TEST(BlockRules, APressTakesTheNearestGripAndOfGripsInOnePlaceTheLowestEdge) {
+    // Behind the block, which is seen from its +z side.
+    const Vec3 eye{1.5f, 1.5f, 9};
+    const BlockCorners wedge = WithEdgeMoved(StartCorners, 5, -AxisX);
+    const struct {
+        const BlockCorners& block;
+        Vec3 towards;
+        std::optional<int> edge;
+    } cases[] = {
+        {StartCorners, GripOf(StartCorners, 6), 6},
+        // Edge 4 lies in front of edge 0, on nearly the same line of sight.
+        {StartCorners, GripOf(StartCorners, 0), 4},
+        {StartCorners, SpaceCentre, std::nullopt},
+        // Edges 5 and 7 have met.
+        {wedge, GripOf(wedge, 7), 5},
+    };
+    for (const auto& [block, towards, edge] : cases) {
+        EXPECT_EQ(EdgeUnder(block, {eye, Normalised(towards - eye)}, eye), edge) << towards;
+    }
+}
+
 TEST(BlockRules, EveryReachableBlockIsAClosedSolidOfFlatFaces) {
     SeededRandom random{Seed{1}};
     for (int walk = 0; walk < 40; ++walk) {

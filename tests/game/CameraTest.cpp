@@ -85,12 +85,14 @@ TEST(CameraControl, ALongDragEndsAtThePoleWithoutSpinningTheView) {
 TEST(CameraControl, TheMenuDriftsSlowlyAroundTheBuildingSpace) {
     TestPlayer player;
     float travelled = 0;
-    for (int frame = 0; frame < 2000; ++frame) {
+    for (int frame = 0; frame < 8000; ++frame) {
         const Vec3 before = CameraPosition(player);
         player.Step();
         travelled += Distance(before, CameraPosition(player));
         ASSERT_LT(Distance(before, CameraPosition(player)), 0.05f);
         ASSERT_NEAR(CameraPosition(player).y, 1.5, 4.5);
+        // It begins above the height of 4, beyond which it is turned down, and below -1 it is turned up.
+        if (frame > 1000) ASSERT_NEAR(CameraPosition(player).y, 1.5, 2.7) << frame;
     }
     EXPECT_GT(travelled, 5);
 }
