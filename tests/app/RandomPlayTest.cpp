@@ -20,6 +20,8 @@ struct Coverage {
     std::int64_t Resizes = 0;
     std::int64_t Stalls = 0;
     std::int64_t Comparisons = 0;  ///< Joins that were held against the model.
+    std::int64_t LevelsCleared = 0;
+    std::int64_t Advertisements = 0;
     std::int64_t RefusedJoins = 0;
     std::set<WorldState> States;
 
@@ -29,7 +31,8 @@ struct Coverage {
                    << " with two fingers), " << seen.FramesWithPanel << " frames with the panel open, "
                    << seen.FramesWithAdvertisement << " with an advertisement, " << seen.Resizes
                    << " resizes, " << seen.Stalls << " stalls, " << seen.Comparisons << " joins compared, "
-                   << seen.RefusedJoins << " refused, " << seen.States.size() << " states";
+                   << seen.RefusedJoins << " refused, " << seen.LevelsCleared << " levels cleared, "
+                   << seen.Advertisements << " advertisements, " << seen.States.size() << " states";
     }
 };
 
@@ -48,6 +51,11 @@ public:
         // Now and then the hand wants to go on, rather than leave the panel or an advertisement open.
         if ((PanelIsOpen() || AnAdvertisementIsOpen()) && Roll(8) == 0 && CanPress("Close"))
             return Press(FindButton("Close")->Area.Centre());
+        // And now and then it builds: the join is where the hardest work lies.
+        for (const char* step : {"Insert", "Join", "Continue"}) {
+            if (Roll(12) == 0 && CanPress(step)) return Press(FindButton(step)->Area.Centre());
+        }
+        if (Roll(40) == 0) return MakeTheNextJoinWin();
         const std::int64_t roll = Roll(100);
         if (roll < 27) return PressAButton();
         if (roll < 35) return PressAnything();
@@ -56,26 +64,32 @@ public:
         if (roll < 76) return Scribble(PointOn(AnyWidget()));
         if (roll < 90) return Idle(1 + Roll(roll < 88 ? 20 : 500));
         if (roll < 93) return Resize();
-        if (roll < 95) return Stall();
-        if (roll < 97) return Minimise();
-        MakeTheNextJoinWin();
+        if (roll < 96) return Stall();
+        Minimise();
     }
 
 private:
     /// What a frame may not change.
     struct Before {
         std::int64_t Abandoned;
-        std::shared_ptr<Obj3dCls> Main;
+        const Obj3dCls* Main;  ///< Not shared, so that a solid goes when the game lets go of it.
         std::int64_t CurrentEntry;
         bool PanelWasOpen;
         std::optional<BlockCorners> Corners;
+        WorldState State;
+        bool AdWasOpen;
     };
 
     /// One frame, then the checks.
     void Frame() {
         if (!fault_.empty()) return;
-        const Before before{Guard.NoOfAbandoned(), World.MainO3d, World.O3dCollForUndo.CurrentMain,
-                            PanelIsOpen(), World.RGORef ? std::optional(Block().Corners()) : std::nullopt};
+        const Before before{Guard.NoOfAbandoned(),
+                            World.MainO3d.get(),
+                            World.O3dCollForUndo.CurrentMain,
+                            PanelIsOpen(),
+                            World.RGORef ? std::optional(Block().Corners()) : std::nullopt,
+                            World.GameState,
+                            AnAdvertisementIsOpen()};
         Step();
         ++framesPlayed_;
         if (const std::string broken = BrokenRule(before); !broken.empty()) {
@@ -83,7 +97,7 @@ private:
                      std::to_string(World.GameState) + ", on a screen of " + std::to_string(Screen.Size.x) +
                      " x " + std::to_string(Screen.Size.y);
         }
-        Count();
+        Count(before);
     }
 
     void Frames(std::int64_t count) {
@@ -114,7 +128,7 @@ private:
         if (Guard.NoOfAbandoned() != before.Abandoned) {
             ++seen_.RefusedJoins;
             const bool asBefore = World.GameState == GameStateEditing && World.RGORef &&
-                                  World.MainO3d == before.Main &&
+                                  World.MainO3d.get() == before.Main &&
                                   World.O3dCollForUndo.CurrentMain == before.CurrentEntry;
             if (!asBefore) return "A callback was abandoned that left the game changed";
         }
@@ -129,8 +143,10 @@ private:
         return {};
     }
 
-    void Count() {
+    void Count(const Before& before) {
         ++seen_.Frames;
+        seen_.LevelsCleared += World.GameState == GameStateLevelClear && before.State != GameStateLevelClear;
+        seen_.Advertisements += AnAdvertisementIsOpen() && !before.AdWasOpen;
         seen_.States.insert(World.GameState);
         seen_.FramesOnTheBlock += World.RGORef && Block().RGOStatus != RGOStatusIdle ? 1 : 0;
         seen_.FramesWithTwoFingers += Input.State.TouchCount == 2 ? 1 : 0;
@@ -274,10 +290,16 @@ private:
         Frame();
     }
 
-    /// Chance alone would hardly ever clear a level.
+    /// Chance alone would hardly ever clear a level: the model becomes what the next join will make.
     void MakeTheNextJoinWin() {
-        if (!World.RGORef || World.MainO3d) return;
-        SetModel(JoinBlocks({&Block().Corners(), 1}));
+        if (!World.RGORef) return;
+        std::shared_ptr<Obj3dCls> block = BuildBlockSolid(Block().Corners());
+        DeleteCollapsedFaces(*block);
+        try {
+            SetModel(JoinToMain(World.MainO3d.get(), std::move(block)));
+        } catch (const Failure&) {
+            return;  // The join will be refused.
+        }
         if (CanPress("Join")) Press(FindButton("Join")->Area.Centre());
     }
 
