@@ -151,6 +151,7 @@ TEST_F(Advertisements, WithoutAVideoTheInterstitialIsShownAndReplacedLater) {
     EXPECT_EQ(interstitial.NoOfShowings, 1);
     player.Ads.LatestInterstitial->Closed.Raise();
     ExpectOneRequestInTenSeconds(interstitial);
+    EXPECT_EQ(player.Ads.MostInterstitialsAlive, 1);
 }
 
 TEST_F(Advertisements, WithNothingLoadedTheCreditIsStillGiven) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/services/Advertising.h"
 
 namespace blockwright {
@@ -32,7 +34,12 @@ struct FakeVideo : FakeAd<RewardedVideo> {
 };
 
 struct FakeInterstitial : FakeAd<Interstitial> {
-    using FakeAd::FakeAd;
+    int& NoAlive;
+
+    FakeInterstitial(FakeAdState& state, int& noAlive) : FakeAd(state), NoAlive(noAlive) { ++NoAlive; }
+    ~FakeInterstitial() override { --NoAlive; }
+    FakeInterstitial(const FakeInterstitial&) = delete;
+    FakeInterstitial& operator=(const FakeInterstitial&) = delete;
 
     void Load(const AdRequest&) override { ++State.NoOfLoads; }
 };
@@ -42,12 +49,15 @@ struct FakeAdvertising : Advertising {
     FakeAdState InterstitialState;
     FakeVideo Video{VideoState};
     Interstitial* LatestInterstitial = nullptr;  ///< Owned by the script that asked for it.
+    int NoOfInterstitialsAlive = 0;
+    int MostInterstitialsAlive = 0;  ///< At any one time: a script gives the old one back before a new one.
 
     void Initialise(const std::string&) override {}
     RewardedVideo& SharedRewardedVideo() override { return Video; }
 
     std::unique_ptr<Interstitial> CreateInterstitial(const std::string&) override {
-        auto interstitial = std::make_unique<FakeInterstitial>(InterstitialState);
+        auto interstitial = std::make_unique<FakeInterstitial>(InterstitialState, NoOfInterstitialsAlive);
+        MostInterstitialsAlive = std::max(MostInterstitialsAlive, NoOfInterstitialsAlive);
         InterstitialState.Loaded = false;
         LatestInterstitial = interstitial.get();
         return interstitial;
