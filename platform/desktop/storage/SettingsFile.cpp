@@ -70,8 +70,10 @@ void SettingsFile::SetDamagedFileAside() {
     const std::filesystem::path aside = path_.string() + ".damaged";
     std::error_code error;
     std::filesystem::remove(aside, error);
-    // A second name, where the disk allows one, leaves the readable keys in place until they are saved anew.
+    // A second name, or where the disk allows none a copy, leaves the readable keys in place until they are
+    // saved anew: a kill in between must not lose them.
     std::filesystem::create_hard_link(path_, aside, error);
+    if (error) std::filesystem::copy_file(path_, aside, error);
     if (error) std::filesystem::rename(path_, aside, error);
     log_.Write("The settings file is damaged; what could be read is kept. See " +
                (error ? path_ : aside).string());

@@ -50,11 +50,13 @@ protected:
 
     /// Starts the program, kills it at a step of its first saving or at a moment of its first second and a
     /// half, and expects that it had got so far.
-    void StartAndKill(const std::string& step, double seconds = 0) {
+    void StartAndKill(const std::string& step, double seconds = 0, bool withoutLinks = false) {
         std::filesystem::remove(Home / "mark");
-        ChildProcess program = Start({"LD_PRELOAD=" KILL_WHILE_SAVING, "KILL_WHILE_SAVING=" + step,
-                                      "KILL_WHILE_SAVING_AFTER=" + std::to_string(seconds),
-                                      "KILL_WHILE_SAVING_MARK=" + (Home / "mark").string()});
+        Words environment = {"LD_PRELOAD=" KILL_WHILE_SAVING, "KILL_WHILE_SAVING=" + step,
+                             "KILL_WHILE_SAVING_AFTER=" + std::to_string(seconds),
+                             "KILL_WHILE_SAVING_MARK=" + (Home / "mark").string()};
+        if (withoutLinks) environment.push_back("KILL_WHILE_SAVING_WITHOUT_LINKS=1");
+        ChildProcess program = Start(environment);
         ASSERT_EQ(program.ExitStatus(), std::nullopt);
         ASSERT_EQ(Home.Read("mark"), step) << Home.Read("output");
     }
@@ -69,10 +71,13 @@ protected:
     ScratchFolder Home;
 };
 
-/// Each run starts on what the kill before it left. A long run: SETTINGS_KILLS=200.
+/// Each run starts on what the kill before it left. Every other round of kills starts on a damaged file,
+/// which the program first sets aside and saves anew. A long run: SETTINGS_KILLS=200.
 TEST_F(SettingsUnderFaults, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
     const char* const killsAsked = std::getenv("SETTINGS_KILLS");
-    const std::size_t kills = killsAsked != nullptr ? std::stoul(killsAsked) : 2 * NoOfWaysToDie;
+    constexpr std::size_t NoOfKindsOfRound = 3;
+    const std::size_t kills =
+        killsAsked != nullptr ? std::stoul(killsAsked) : NoOfKindsOfRound * NoOfWaysToDie;
     SeededRandom random(Seed{3});
     Store(FormatSettings(Given));
 
@@ -80,24 +85,37 @@ TEST_F(SettingsUnderFaults, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
     for (std::size_t kill = 0; kill < kills; ++kill) {
         const std::size_t way = kill % NoOfWaysToDie;
         const bool atAStep = way < std::size(KillSteps);
-        SCOPED_TRACE(testing::Message() << "kill " << kill << (atAStep ? ", " + KillSteps[way] : ""));
+        const std::size_t kind = kill / NoOfWaysToDie % NoOfKindsOfRound;
+        const bool damaged = kind > 0;
+        const bool withoutLinks = kind == 2;
+        SCOPED_TRACE(testing::Message() << "kill " << kill << (atAStep ? ", " + KillSteps[way] : "")
+                                        << (damaged ? ", on a damaged file" : "")
+                                        << (withoutLinks ? " that can have no second name" : ""));
+        const std::string before = Home.Read(SettingsPath) + (damaged ? "A line that means nothing\n" : "");
+        Store(before);
         if (atAStep) {
-            ASSERT_NO_FATAL_FAILURE(StartAndKill(KillSteps[way]));
+            ASSERT_NO_FATAL_FAILURE(StartAndKill(KillSteps[way], 0, withoutLinks));
         } else {
-            ASSERT_NO_FATAL_FAILURE(StartAndKill("at a moment", random.FloatBetween(0, 1.5f)));
+            ASSERT_NO_FATAL_FAILURE(StartAndKill("at a moment", random.FloatBetween(0, 1.5f), withoutLinks));
         }
 
         const ParsedSettings stored = Stored();
-        ASSERT_FALSE(stored.Damaged) << Home.Read(SettingsPath);
-        const SettingValues saved = AfterNextTrack(committed);
-        if (!atAStep) {
-            EXPECT_TRUE(stored.Values == committed || stored.Values == saved);
+        // The first saving mends the damaged file, or else stores the next track's number.
+        const SettingValues saved = damaged ? committed : AfterNextTrack(committed);
+        if (atAStep) {
+            const bool isCommitted = way >= FirstStepAfterCommit;
+            EXPECT_EQ(stored.Values, isCommitted ? saved : committed);
+            EXPECT_EQ(stored.Damaged, damaged && !isCommitted) << Home.Read(SettingsPath);
+            if (damaged) {
+                EXPECT_TRUE(Home.Read(SettingsPath + std::string(".damaged")) == before) << "Not set aside";
+            }
         } else {
-            EXPECT_EQ(stored.Values, way < FirstStepAfterCommit ? committed : saved);
+            const SettingValues later = AfterNextTrack(committed);
+            EXPECT_TRUE(stored.Values == committed || stored.Values == later);
+            EXPECT_TRUE(damaged || !stored.Damaged);
         }
         committed = stored.Values;
     }
-    EXPECT_FALSE(std::filesystem::exists(Home / (SettingsPath + std::string(".damaged"))));
 
     const ChildProcess program = Start();
     EXPECT_TRUE(Eventually([&] { return Stored().Values == AfterNextTrack(committed); }));

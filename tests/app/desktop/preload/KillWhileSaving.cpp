@@ -1,12 +1,14 @@
 // Put before the C library in a program by LD_PRELOAD, this kills the program at one step of the first time
 // that it saves its settings, as a crash would. KILL_WHILE_SAVING names the step, or is "at a moment" for a
 // kill KILL_WHILE_SAVING_AFTER seconds after the program's start. Just before the kill, the step's name is
-// written to the file KILL_WHILE_SAVING_MARK, so that a test knows how far the program got.
+// written to the file KILL_WHILE_SAVING_MARK, so that a test knows how far the program got. With
+// KILL_WHILE_SAVING_WITHOUT_LINKS set, files cannot have a second name, as on some disks.
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -99,6 +101,13 @@ int fsync(int descriptor) {
     if (hasRenamed) Reached("flushing folder");
     if (descriptor == draftDescriptor && !hasRenamed) Reached("written");
     return original(descriptor);
+}
+
+int link(const char* from, const char* to) {
+    static auto* const original = Original<int(const char*, const char*)>("link");
+    if (std::getenv("KILL_WHILE_SAVING_WITHOUT_LINKS") == nullptr) return original(from, to);
+    errno = EPERM;
+    return -1;
 }
 
 int rename(const char* from, const char* to) {
