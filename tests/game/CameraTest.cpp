@@ -92,7 +92,9 @@ TEST(CameraControl, TheMenuDriftsSlowlyAroundTheBuildingSpace) {
         ASSERT_LT(Distance(before, CameraPosition(player)), 0.05f);
         ASSERT_NEAR(CameraPosition(player).y, 1.5, 4.5);
         // It begins above the height of 4, beyond which it is turned down, and below -1 it is turned up.
-        if (frame > 1000) ASSERT_NEAR(CameraPosition(player).y, 1.5, 2.7) << frame;
+        if (frame > 1000) {
+            ASSERT_NEAR(CameraPosition(player).y, 1.5, 2.7) << frame;
+        }
     }
     EXPECT_GT(travelled, 5);
 }
