@@ -17,6 +17,24 @@ void AskForOpenGLES2() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// True for a mouse event that SDL made of a touch, or a touch made of the mouse. The display's own hints
+/// ask for none, but the environment can overrule them, and each press must count once.
+bool IsEcho(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, WindowSize size) {
@@ -62,6 +80,7 @@ void Window::Present() {
 void Window::Handle(const SDL_Event& event) {
     const SDL_MouseButtonEvent& button = event.button;
     const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (IsEcho(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             return Quit();

@@ -26,9 +26,10 @@ protected:
         return {arguments, environment, Home / "output"};
     }
 
-    ChildProcess StartOn(const VirtualScreen& screen, const std::string& size) const {
-        return Start({"--window", size, "--seed", "7"}, {screen.DisplayVariable(), "SDL_AUDIODRIVER=disk",
-                                                         "SDL_DISKAUDIOFILE=sound", NoLeakCheck});
+    ChildProcess StartOn(const VirtualScreen& screen, const std::string& size, Words environment = {}) const {
+        environment.insert(environment.end(), {screen.DisplayVariable(), "SDL_AUDIODRIVER=disk",
+                                               "SDL_DISKAUDIOFILE=sound", NoLeakCheck});
+        return Start({"--window", size, "--seed", "7"}, environment);
     }
 
     bool HasPrinted(std::string_view text) const {
@@ -84,11 +85,16 @@ TEST_F(Program, ALevelIsWonWithTheMouseAndTheNextRunKnowsIt) {
     EXPECT_EQ(Stored().GetInt(GameCreditsKey), 1);
     EXPECT_EQ(Stored().GetInt(HighestLevelKey), 2);
 
+    // SDL is told to make touches of the mouse's presses too, which must not count twice: a touch would turn
+    // the camera beside the open menu panel, and the mouse does not.
     VirtualScreen screen({480, 800});
-    const ChildProcess program = StartOn(screen, "480x800");
+    const ChildProcess program = StartOn(screen, "480x800", {"SDL_MOUSE_TOUCH_EVENTS=1"});
     Twin player(screen, {.Screen = {{480, 800}}, .Stored = Stored().Values});
     player.Press("Start");
     player.Press("Insert");
+    player.Press("Menu");
+    player.Swipe({20, 150}, {70, 350});
+    player.Press("Close");
     player.TurnCamera({120, -90});
     EXPECT_EQ(Stored().GetInt(GameCreditsKey), 0);
     EXPECT_EQ(Stored().GetInt(HighestLevelKey), 2);
