@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/ads/LocalAdvertising.h"
+#include "game/world/SettingKeys.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/TestPlayer.h"
 
@@ -48,11 +49,13 @@ public:
     const std::string& Fault() const { return fault_; }
 
     void DoSomething() {
-        // Now and then the hand wants to go on, rather than leave the panel or an advertisement open.
+        // Now and then the hand wants to go on, rather than leave the panel or an advertisement open, or it
+        // watches the advertisement for a while.
         if ((PanelIsOpen() || AnAdvertisementIsOpen()) && Roll(8) == 0 && CanPress("Close"))
             return Press(FindButton("Close")->Area.Centre());
+        if (AnAdvertisementIsOpen() && Roll(3) == 0) return Idle(1 + Roll(400));
         // And now and then it builds: the join is where the hardest work lies.
-        for (const char* step : {"Insert", "Join", "Continue"}) {
+        for (const char* step : {"Free credit", "Insert", "Join", "Continue"}) {
             if (Roll(12) == 0 && CanPress(step)) return Press(FindButton(step)->Area.Centre());
         }
         if (Roll(40) == 0) return MakeTheNextJoinWin();
@@ -341,6 +344,9 @@ TEST(RandomPlay, NeverBreaksTheGame) {
             ASSERT_EQ(player.Fault(), "");
             stored = player.Settings.Values;
             framesLeft -= player.FramesPlayed();
+            // Every so often the player has spent the credits in between, and the next session offers free
+            // ones.
+            if (session % 4 == 0) stored[GameCreditsKey] = 0;
         }
         heapAfterFirst = heapAfterFirst.value_or(HeapInUse());
         ASSERT_LE(HeapInUse() - *heapAfterFirst, HeapLeftOver);
