@@ -40,11 +40,12 @@ protected:
     static constexpr const char* SettingsPath = "data/blockwright/settings.txt";
 
     ChildProcess Start(Words environment = {}) const {
-        environment.insert(environment.end(),
-                           {"HOME=" + (Home / "").string(), "XDG_DATA_HOME=" + (Home / "data").string(),
-                            "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
-                            // The graphics driver leaks at exit, and the killer is loaded before the checks.
-                            "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
+        environment.insert(
+            environment.end(),
+            {"HOME=" + (Home / "").string(), "XDG_DATA_HOME=" + (Home / "data").string(),
+             "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
+             // The graphics driver leaks at exit, and the killer is loaded before the sanitizer.
+             "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
         return {{BLOCKWRIGHT_PROGRAM}, environment, Home / "output"};
     }
 
@@ -71,8 +72,9 @@ protected:
     ScratchFolder Home;
 };
 
-/// Each run starts on what the kill before it left. Every other round of kills starts on a damaged file,
-/// which the program first sets aside and saves anew. A long run: SETTINGS_KILLS=200.
+/// Each run starts on what the kill before it left. The rounds of kills take turns: on a sound file, on a
+/// damaged one, which the program first sets aside and saves anew, and on a damaged one on a disk where a
+/// file cannot have a second name. A long run: SETTINGS_KILLS=200.
 TEST_F(SettingsUnderFaults, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
     const char* const killsAsked = std::getenv("SETTINGS_KILLS");
     constexpr std::size_t NoOfKindsOfRound = 3;
