@@ -11,6 +11,7 @@ public:
     /// Gives the world these buttons, bound to their operations.
     ActionBar(SceneObject& parent, GameWorld& world);
 
+    /// Puts each button in its slot of the bar. The world decides which of them are shown.
     void Arrange(const ScreenLayout& layout);
 
 private:

@@ -11,6 +11,7 @@ public:
     /// Gives the world its texts.
     Headings(SceneObject& parent, GameWorld& world);
 
+    /// Places the texts: the title only in the menu, and the level's name only outside it.
     void Arrange(const ScreenLayout& layout);
 
 private:

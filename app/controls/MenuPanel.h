@@ -15,6 +15,7 @@ public:
     /// Gives the world these controls, bound to their operations.
     MenuPanel(SceneObject& parent, GameWorld& world);
 
+    /// Puts the menu button at the end of the top bar, and the panel's controls on its card.
     void Arrange(const ScreenLayout& layout);
 
 private:

@@ -15,6 +15,7 @@ public:
 
     int NoOfShown() const { return static_cast<int>(Shown().size()); }
 
+    /// Stacks the shown hints from the top of their room, and puts the exit button beside the menu button.
     void Arrange(const ScreenLayout& layout);
 
 private:

@@ -11,6 +11,7 @@ class Drawing {
 public:
     Drawing(SceneObject& parent, const DrawnSide& side, GameWorld& world);
 
+    /// Fits the card and its camera to `area`. The menu shows no drawings.
     void Arrange(ScreenRect area, float unit);
 
 private:

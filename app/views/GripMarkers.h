@@ -12,6 +12,7 @@ class GripMarkers {
 public:
     GripMarkers(SceneObject& parent, const GameWorld& world);
 
+    /// Marks the grips that a press would take now: none behind another, and only the held one in a drag.
     void Arrange();
 
 private:

@@ -13,6 +13,7 @@ public:
     /// Gives the world its camera.
     MainView(SceneObject& parent, GameWorld& world);
 
+    /// Fits the camera's viewport to the stage, and shows the emblem only in the menu.
     void Arrange(const ScreenLayout& layout);
 
 private:

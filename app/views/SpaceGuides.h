@@ -14,6 +14,7 @@ class SpaceGuides {
 public:
     explicit SpaceGuides(SceneObject& parent);
 
+    /// Shows the grids of the sides that are turned away from `camera`, and sets each name beside its side.
     void Arrange(const Camera& camera, float unit, bool withNames);
 
 private:

@@ -19,6 +19,7 @@ public:
     /// The height of the em, in pixels.
     void SetSize(int pixels);
 
+    /// In pixels, at the size that the font has now.
     int LineHeight() const;
     int WidthOf(const std::string& line) const;
 

@@ -9,6 +9,7 @@ namespace blockwright {
 /// Paints pictures with OpenGL ES 2.0, whose context must be current.
 class Painter {
 public:
+    /// Paints the sheets in their order, each cut off at its area.
     void Paint(const Picture& picture) const;
 
 private:

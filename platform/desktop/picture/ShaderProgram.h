@@ -15,6 +15,7 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
+    /// Draws the triangles, three vertices to each, in whatever blending and depth the caller has set.
     void Draw(const std::vector<Vertex>& vertices, Vec2 screenSize) const;
 
 private:

@@ -23,7 +23,9 @@ public:
 
     void Quit() override { open_ = false; }
     bool IsOpen() const { return open_; }
+    /// True while nothing of the window can be seen.
     bool IsMinimised() const;
+    /// The drawing surface in pixels, and how many of them make a density-independent pixel.
     ScreenMetrics Metrics() const;
 
     /// Takes in all that has happened since the last call.
