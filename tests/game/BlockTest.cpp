@@ -133,6 +133,18 @@ TEST_F(Editing, AMoveKeepsToOneAxisAndToTheBuildingSpace) {
     EXPECT_EQ(Ticks(), 2u);
 }
 
+TEST_F(Editing, AMoveNeverFollowsAnAxisThatRunsAlongTheLineOfSight) {
+    // The camera comes to look along +z, within two degrees.
+    player.TurnCamera({188.7f, 169.3f});
+    player.Press("Mode");
+    player.Hold(player.OnScreen(SpaceCentre));
+    player.Hold(player.OnScreen(SpaceCentre + Vec3{1, 1, 0}));
+    player.Release();
+    const Vec3 movement = CentreOf(player.Block().Corners()) - SpaceCentre;
+    EXPECT_EQ(movement.z, 0);
+    EXPECT_EQ(Length(movement), 1);
+}
+
 TEST_F(Editing, TheBlockKeepsOneStepOfUndoAndCancelRemovesIt) {
     player.DragEdge(9, AxisX);
     const BlockCorners afterFirst = player.Block().Corners();
