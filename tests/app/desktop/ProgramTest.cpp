@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "app/Options.h"
 #include "game/world/SettingKeys.h"
@@ -42,10 +43,14 @@ protected:
         return settings;
     }
 
-    bool HasSounded() const {
+    /// The bytes of sound that the program has played so far.
+    std::size_t SoundSoFar() const { return Home.Read("sound").size(); }
+
+    /// Whether an audible sample has been played since `from` bytes of sound.
+    bool HasSoundedSince(std::size_t from) const {
         constexpr int Audible = 1000;
         const std::string bytes = Home.Read("sound");
-        for (std::size_t at = 0; at + 1 < bytes.size(); at += sizeof(std::int16_t)) {
+        for (std::size_t at = from; at + 1 < bytes.size(); at += sizeof(std::int16_t)) {
             std::int16_t sample = 0;
             std::memcpy(&sample, &bytes[at], sizeof sample);
             if (sample > Audible) return true;
@@ -54,19 +59,25 @@ protected:
     }
 
     void WinALevelAndExit() {
+        // The music is silent, so that what sounds after the clear is the level-clear sound.
+        const SettingValues silentMusic{{MusicVolumeKey, 0.0f}};
+        std::filesystem::create_directories(Home / "data/blockwright");
+        Home.Write("data/blockwright/settings.txt", FormatSettings(silentMusic));
+
         VirtualScreen screen({960, 600});
         ChildProcess program = StartOn(screen, "960x600");
-        Twin player(screen, {.Screen = {{960, 600}}});
+        Twin player(screen, {.Screen = {{960, 600}}, .Stored = silentMusic});
 
         player.Press("Start");
         const ModelId model = player.AdoptFirstModel();
         SCOPED_TRACE("Model " + ToString(model));
         for (const BlockRecipe& block : SolutionOf(model)) player.BuildBlock(block);
         ASSERT_TRUE(Eventually([&] { return HasPrinted("O3d IS the same"); }));
+        const std::size_t soundBeforeTheClear = SoundSoFar();
 
         while (!player.CanPress("Continue")) player.AwaitLikeness();
         player.Press("Continue");
-        EXPECT_TRUE(Eventually([&] { return HasSounded(); }));
+        EXPECT_TRUE(Eventually([&] { return HasSoundedSince(soundBeforeTheClear); }));
 
         player.Press("Menu");
         player.Press("Exit game");
