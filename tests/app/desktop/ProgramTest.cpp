@@ -95,12 +95,16 @@ TEST_F(Program, ALevelIsWonWithTheMouseAndTheNextRunKnowsIt) {
     ASSERT_NO_FATAL_FAILURE(WinALevelAndExit());
     EXPECT_EQ(Stored().GetInt(GameCreditsKey), 1);
     EXPECT_EQ(Stored().GetInt(HighestLevelKey), 2);
+    // This time the music is heard, and nothing else sounds.
+    MemorySettings stored = Stored();
+    stored.SetFloat(MusicVolumeKey, 1);
+    Home.Write("data/blockwright/settings.txt", FormatSettings(stored.Values));
 
     // SDL is told to make touches of the mouse's presses too, which must not count twice: a touch would turn
     // the camera beside the open menu panel, and the mouse does not.
     VirtualScreen screen({480, 800});
     const ChildProcess program = StartOn(screen, "480x800", {"SDL_MOUSE_TOUCH_EVENTS=1"});
-    Twin player(screen, {.Screen = {{480, 800}}, .Stored = Stored().Values});
+    Twin player(screen, {.Screen = {{480, 800}}, .Stored = stored.Values});
     player.Press("Start");
     player.Press("Insert");
     player.Press("Menu");
@@ -109,6 +113,7 @@ TEST_F(Program, ALevelIsWonWithTheMouseAndTheNextRunKnowsIt) {
     player.TurnCamera({120, -90});
     EXPECT_EQ(Stored().GetInt(GameCreditsKey), 0);
     EXPECT_EQ(Stored().GetInt(HighestLevelKey), 2);
+    EXPECT_TRUE(Eventually([&] { return HasSoundedSince(0); }));
 }
 
 TEST_F(Program, HelpAndBadOptionsGiveTheUsage) {
