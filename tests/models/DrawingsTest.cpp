@@ -40,6 +40,17 @@ TEST(ModelForms, DifferFromTheSecondGroupOnButForTheSixIdenticalPairs) {
     EXPECT_EQ(forms.size(), models - 6);
 }
 
+TEST(ModelShapes, AreNotPlainWhereTwoEdgesCrossBetweenTheirEnds) {
+    // The last block's edges cross those of the first three at points that are corners of none: the solid
+    // touches itself there.
+    const Solution touching = ReadSolution(
+        "[mx-1 1x+2 5x+2 my-1 mz-1] [mx+1 my-1 mz-1 4z+2 6z+2] [5x+1 mx-1 mz-1] "
+        "[3z-1 mx+1 mz+1]");
+    const Solution beforeTheLast{touching.begin(), touching.end() - 1};
+    EXPECT_TRUE(ShapeOf(PlanesOfEach(BlocksOf(beforeTheLast))).value().IsPlain);
+    EXPECT_FALSE(ShapeOf(PlanesOfEach(BlocksOf(touching))).value().IsPlain);
+}
+
 TEST(ModelDrawings, ShowANotchAsHiddenWhereItFacesAwayFromTheViewer) {
     const BlockCorners floor = BoxCorners({0, 0, 0}, {2, 1, 1});
     const Drawings stepFacingRight = Draw(SurfaceOf({floor, BoxCorners({0, 1, 0}, {1, 2, 1})}));

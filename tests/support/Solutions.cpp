@@ -26,17 +26,6 @@ BlockDrag ReadDrag(const std::string& word) {
     return drag;
 }
 
-Solution ReadSolution(std::string_view text) {
-    Solution solution;
-    std::istringstream blocks{std::string{text}};
-    for (std::string block; std::getline(blocks, block, ']');) {
-        BlockRecipe& recipe = solution.emplace_back();
-        std::istringstream words{block.substr(block.find('[') + 1)};
-        for (std::string word; words >> word;) recipe.push_back(ReadDrag(word));
-    }
-    return solution;
-}
-
 std::string ToString(const BlockDrag& drag) {
     std::ostringstream text;
     text << (drag.Edge == BlockDrag::WholeBlock ? "m" : std::to_string(drag.Edge)) << std::showpos;
@@ -47,6 +36,17 @@ std::string ToString(const BlockDrag& drag) {
 }
 
 }  // namespace
+
+Solution ReadSolution(std::string_view text) {
+    Solution solution;
+    std::istringstream blocks{std::string{text}};
+    for (std::string block; std::getline(blocks, block, ']');) {
+        BlockRecipe& recipe = solution.emplace_back();
+        std::istringstream words{block.substr(block.find('[') + 1)};
+        for (std::string word; words >> word;) recipe.push_back(ReadDrag(word));
+    }
+    return solution;
+}
 
 Solution SolutionOf(ModelId id) {
     for (const auto entries : {std::span<const SolutionEntry>{HandMadeSolutions}, GeneratedSolutions()}) {

@@ -18,6 +18,9 @@ using Solution = std::vector<BlockRecipe>;
 /// A `Failure` when there is no such entry.
 Solution SolutionOf(ModelId id);
 
+/// The solution that `ToString` writes.
+Solution ReadSolution(std::string_view text);
+
 /// The blocks that the drags make. A drag that no player could make is a `Failure`.
 std::vector<BlockCorners> BlocksOf(const Solution& solution);
 

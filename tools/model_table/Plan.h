@@ -14,6 +14,8 @@ namespace blockwright::model_table {
 inline constexpr int MostFaces = 15;
 inline constexpr int MostCornersOfAFace = 14;
 inline constexpr int MostEdges = 44;
+/// At a corner of a model, which the outline graph of the game's solid needs room for.
+inline constexpr int MostEdgesAtACorner = 6;
 
 /// So many models have a volume in this range, in sixths.
 struct VolumeBand {

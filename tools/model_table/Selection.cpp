@@ -19,8 +19,9 @@ constexpr int StepsPerRound = 50'000;
 constexpr int Temperature = 8;
 constexpr int CostOfACongruentPair = 150;
 constexpr int CostOfAPairOfOneFamily = 12;
-/// The first group has more entries than there are shapes so simple.
-constexpr int CostOfACongruentPairOfBeginners = 16;
+/// The first group has more entries than there are shapes so simple, yet the same form in other places soon
+/// bores.
+constexpr int CostOfACongruentPairOfBeginners = 60;
 /// A few seams are needed to meet the figures; none should be there without need.
 constexpr int CostOfASeam = 2;
 
@@ -37,6 +38,7 @@ bool Suits(const Shape& shape, const Slot& slot) {
 bool IsWithinLimits(const Choice& choice, const GroupPlan& plan) {
     return choice.NoOfCorners() <= plan.MostCorners &&
            choice.Of->NoOfEdges + choice.NoOfSeams() <= MostEdges &&
+           choice.Of->MostEdgesAtACorner <= MostEdgesAtACorner &&
            choice.NoOfVertices() <= plan.MostVertices &&
            std::ranges::max(choice.CornersOfFace()) <= MostCornersOfAFace;
 }

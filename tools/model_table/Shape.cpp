@@ -1,6 +1,7 @@
 #include "tools/model_table/Shape.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "tools/model_table/Lists.h"
@@ -20,6 +21,14 @@ int NoOfSides(const Surface& surface) {
     std::size_t count = 0;
     for (const Face& face : surface.Faces) count += face.Sides.size();
     return static_cast<int>(count);
+}
+
+int MostEdgesAtACorner(const Surface& surface) {
+    std::map<Point, int> edgesAt;
+    int most = 0;
+    for (const Segment& edge : surface.Edges())
+        most = std::max({most, ++edgesAt[edge.From], ++edgesAt[edge.To]});
+    return most;
 }
 
 int NoOfCorners(const Face& face) {
@@ -53,13 +62,36 @@ bool IsLikeABall(const Shape& shape) {
            shape.NoOfCorners - shape.NoOfEdges + noOfRegions == 2;
 }
 
-/// True when a corner or an edge lies within a face, as where the solid thins to nothing.
+/// True when the segments meet at a point that is an end of neither.
+bool CrossBetweenEnds(const Segment& a, const Segment& b) {
+    const Point normal = Cross(a.Span(), b.Span());
+    const Point offset = b.From - a.From;
+    if (normal == Point{} || Dot(offset, normal) != 0) return false;
+    // The point lies at these shares of `whole` along a and along b.
+    const std::int64_t whole = Dot(normal, normal);
+    const std::int64_t alongA = Dot(Cross(offset, b.Span()), normal);
+    const std::int64_t alongB = Dot(Cross(offset, a.Span()), normal);
+    return 0 < alongA && alongA < whole && 0 < alongB && alongB < whole;
+}
+
+bool AnyTwoCross(const std::vector<Segment>& edges) {
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (CrossBetweenEnds(edges[i], edges[j])) return true;
+        }
+    }
+    return false;
+}
+
+/// True when a corner or an edge lies within a face, or two edges cross, as where the solid thins to nothing.
 bool TouchesItself(const Surface& surface) {
+    const std::vector<Segment> edges = surface.Edges();
     std::vector<Point> points = surface.Corners();
-    for (const Segment& edge : surface.Edges()) points.push_back((edge.From + edge.To) / 2);
-    return std::ranges::any_of(surface.Faces, [&](const Face& face) {
+    for (const Segment& edge : edges) points.push_back((edge.From + edge.To) / 2);
+    const bool liesWithinAFace = std::ranges::any_of(surface.Faces, [&](const Face& face) {
         return std::ranges::any_of(points, [&](Point point) { return face.HoldsWithin(point); });
     });
+    return liesWithinAFace || AnyTwoCross(edges);
 }
 
 /// True when every region can be reached from every other by crossing edges.
@@ -126,6 +158,7 @@ std::optional<Shape> ShapeOf(std::vector<Convex> blocks) {
     shape.IsPrism = IsPrism(shape.Skin);
     shape.NoOfCorners = static_cast<int>(shape.Skin.Corners().size());
     shape.NoOfEdges = static_cast<int>(shape.Skin.Edges().size());
+    shape.MostEdgesAtACorner = MostEdgesAtACorner(shape.Skin);
     shape.HasHalfCoordinates = !surface->HasCornersOnGrid(Cell);
     for (const Face& face : shape.Skin.Faces) MeasureFace(face, shape);
     shape.IsPlain =
@@ -139,6 +172,7 @@ std::optional<Shape> Unmended(Shape shape) {
     shape.HasTJunctions = true;
     shape.Seams.clear();
     shape.NoOfEdges = static_cast<int>(shape.Skin.Edges().size());
+    shape.MostEdgesAtACorner = MostEdgesAtACorner(shape.Skin);
     std::ranges::transform(shape.Skin.Faces, shape.CornersOfFace.begin(), NoOfCorners);
     return shape;
 }

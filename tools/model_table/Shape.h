@@ -37,6 +37,7 @@ struct Shape {
     int Extent = 0;  ///< Its width, height and depth together, in cells.
     int NoOfCorners = 0;
     int NoOfEdges = 0;
+    int MostEdgesAtACorner = 0;  ///< The most edges that meet at one corner.
     std::vector<int> CornersOfFace;
     std::array<int, NoOfSlopeKinds> FacesOfSlope{};
     int NoOfSplitFaces = 0;     ///< Faces of two separate regions.
