@@ -2,6 +2,7 @@
 
 #include "game/edges/CameraO3dEdgeDisplay.h"
 #include "game/edges/ProjectEdgesOnThisPlane.h"
+#include "geometry/predicates/TriangleParts.h"
 #include "models/ModelTable.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/RayCheck.h"
@@ -23,10 +24,7 @@ struct EdgeViews : testing::Test {
 
     void ExpectTrueDrawings(const std::shared_ptr<Obj3dCls>& model, const std::string& name) {
         player.SetModel(model);
-        for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
-            EXPECT_EQ(FirstWrongStretch(*planeViews.at(side), *model, DrawnSides[side].Outward), "")
-                << name << ' ' << DrawnSides[side].Name;
-        }
+        EXPECT_EQ(player.WrongDrawings(*model), "") << name;
     }
 };
 
@@ -92,7 +90,7 @@ TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestFromAllAround) {
 bool SeesEveryFaceAtAnAngle(const Obj3dCls& solid, Vec3 eye) {
     constexpr float LeastDistance = 0.05f;
     return std::ranges::all_of(solid.AllTriangles(), [&](const Triangle& triangle) {
-        const Vec3 normal = Normalised(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+        const Vec3 normal = Normalised(NormalOf(triangle));
         return normal == Vec3{} || std::abs(Dot(eye - triangle[0], normal)) > LeastDistance;
     });
 }
@@ -135,16 +133,6 @@ TEST_F(EdgeViews, TheCamerasLinesStayOnTheSolidWhileTheCameraGlides) {
 }
 
 TEST_F(EdgeViews, TheCamerasLinesFollowEveryStepOfTheLevelWithTheCameraAtRest) {
-    const auto expectTrueLines = [&](const char* step) {
-        std::vector<const Obj3dCls*> shown;
-        if (player.World.AddedO3dGO) shown.push_back(player.Block().O3d.get());
-        if (player.World.MainO3d) shown.push_back(player.World.MainO3d.get());
-        if (shown.empty()) {
-            EXPECT_TRUE(ShownLines(cameraView).empty()) << step;
-        } else {
-            EXPECT_EQ(FirstWrongStretch(cameraView, shown), "") << step;
-        }
-    };
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"Start",
          [&] {
@@ -172,7 +160,11 @@ TEST_F(EdgeViews, TheCamerasLinesFollowEveryStepOfTheLevelWithTheCameraAtRest) {
         // Until it rests, the camera has the lines redrawn in every frame anyway.
         player.Wait(2);
         step();
-        expectTrueLines(name);
+        // With neither a block nor a main solid, no line is right.
+        std::vector<const Obj3dCls*> shown;
+        if (player.World.AddedO3dGO) shown.push_back(player.Block().O3d.get());
+        if (player.World.MainO3d) shown.push_back(player.World.MainO3d.get());
+        EXPECT_EQ(FirstWrongStretch(cameraView, shown), "") << name;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "tests/support/Measures.h"
+
 namespace blockwright {
 namespace {
 
@@ -29,19 +31,6 @@ int NoOfPieces(std::vector<Triangle> triangles, int cornersToShare) {
         });
     }
     return pieces;
-}
-
-/// Whether the ray meets the triangle, border included, ahead of its start.
-bool RayMeets(Vec3 start, Vec3 direction, const Triangle& triangle) {
-    const Vec3 u = triangle[1] - triangle[0];
-    const Vec3 v = triangle[2] - triangle[0];
-    const Vec3 across = Cross(direction, v);
-    const float determinant = Dot(u, across);
-    if (determinant == 0) return false;
-    const Vec3 offset = start - triangle[0];
-    const float alongU = Dot(offset, across) / determinant;
-    const float alongV = Dot(direction, Cross(offset, u)) / determinant;
-    return alongU >= 0 && alongV >= 0 && alongU + alongV <= 1 && Dot(v, Cross(offset, u)) / determinant > 0;
 }
 
 std::set<Side> Undirected(const std::map<Side, int>& sides) {

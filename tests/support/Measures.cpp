@@ -92,4 +92,17 @@ bool HasOneMeshPerPlaneAndFacing(const Obj3dCls& solid) {
     return true;
 }
 
+bool RayMeets(Vec3 start, Vec3 direction, const Triangle& triangle, float slack, float beyond) {
+    const Vec3 u = triangle[1] - triangle[0];
+    const Vec3 v = triangle[2] - triangle[0];
+    const Vec3 across = Cross(direction, v);
+    const float determinant = Dot(u, across);
+    if (std::abs(determinant) <= slack) return false;
+    const Vec3 offset = start - triangle[0];
+    const float alongU = Dot(offset, across) / determinant;
+    const float alongV = Dot(direction, Cross(offset, u)) / determinant;
+    const float distance = Dot(v, Cross(offset, u)) / determinant;
+    return alongU >= -slack && alongV >= -slack && alongU + alongV <= 1 + slack && distance > beyond;
+}
+
 }  // namespace blockwright

@@ -18,4 +18,9 @@ bool IsClosed(const Obj3dCls& solid);
 /// True when each mesh is flat, with all its triangles facing one way, and no two share a plane and a facing.
 bool HasOneMeshPerPlaneAndFacing(const Obj3dCls& solid);
 
+/// Whether the ray meets the triangle, border included, further along than `beyond` lengths of `direction`.
+/// Within `slack` a ray that nearly runs along the triangle's plane misses, and one that nearly meets its
+/// border meets.
+bool RayMeets(Vec3 start, Vec3 direction, const Triangle& triangle, float slack = 0, float beyond = 0);
+
 }  // namespace blockwright

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/support/Measures.h"
 #include "tests/support/Printing.h"
 
 namespace blockwright {
@@ -19,20 +20,9 @@ constexpr float Margin = 0.021f;
 /// The views draw no stretch shorter than this; one that short can come about at the end of an edge.
 constexpr float ShortestStretch = 0.01f;
 
-/// Whether the ray meets the triangle, border included, anywhere beyond its own start.
-bool Hits(Vec3 start, Vec3 direction, const Triangle& triangle) {
-    constexpr float Slack = 1e-5f;
-    constexpr float LeastDistance = 1e-3f;
-    const Vec3 u = triangle[1] - triangle[0];
-    const Vec3 v = triangle[2] - triangle[0];
-    const Vec3 offset = start - triangle[0];
-    const float determinant = Dot(u, Cross(direction, v));
-    if (std::abs(determinant) < Slack) return false;
-    const float alongU = Dot(offset, Cross(direction, v)) / determinant;
-    const float alongV = Dot(direction, Cross(offset, u)) / determinant;
-    const float distance = Dot(v, Cross(offset, u)) / determinant;
-    return alongU > -Slack && alongV > -Slack && alongU + alongV < 1 + Slack && distance > LeastDistance;
-}
+/// A ray that nearly misses a triangle meets it, and one from the triangle itself does not.
+constexpr float RaySlack = 1e-5f;
+constexpr float LeastDistance = 1e-3f;
 
 /// A stretch of the view's plane in one style.
 struct Stroke {
@@ -75,7 +65,7 @@ std::vector<Stroke> StrokesByRays(const Triangle& plane, const Obj3dCls& solid, 
             const Vec3 from = start + step * static_cast<float>(sample);
             const Vec3 probe = from + step * SamplePhase;
             const auto blocks = [&](const Triangle& triangle) {
-                return Hits(probe, toward(probe), triangle);
+                return RayMeets(probe, toward(probe), triangle, RaySlack, LeastDistance);
             };
             strokes.push_back({seenAt(from), seenAt(from + step), std::ranges::any_of(triangles, blocks),
                                isAtAnEnd(probe)});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/views/Sides.h"
@@ -38,20 +39,22 @@ public:
         Press("Continue");
     }
 
-    /// The entry of the group that the drawings show, told by their lines alone, as a player reads them.
-    ModelId ModelInTheDrawings(int group) const {
+    /// How the drawings differ from those of the solid, side by side: empty when they show it.
+    std::string WrongDrawings(const Obj3dCls& solid) const {
         const std::vector<ProjectEdgesOnThisPlane*> views =
             Objects.ActiveComponents<ProjectEdgesOnThisPlane>();
-        const auto isDrawn = [&](ModelId id) {
-            const auto model = BuildModel(id);
-            for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
-                if (!FirstWrongStretch(*views.at(side), *model, DrawnSides[side].Outward).empty())
-                    return false;
-            }
-            return true;
-        };
+        std::string wrong;
+        for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
+            const std::string stretch = FirstWrongStretch(*views.at(side), solid, DrawnSides[side].Outward);
+            if (!stretch.empty()) wrong += std::string(DrawnSides[side].Name) + ": " + stretch + '\n';
+        }
+        return wrong;
+    }
+
+    /// The entry of the group that the drawings show, told by their lines alone, as a player reads them.
+    ModelId ModelInTheDrawings(int group) const {
         std::vector<ModelId> shown = ModelIds(group);
-        std::erase_if(shown, [&](ModelId id) { return !isDrawn(id); });
+        std::erase_if(shown, [&](ModelId id) { return !WrongDrawings(*BuildModel(id)).empty(); });
         if (shown.size() != 1) throw Failure("The drawings show " + std::to_string(shown.size()) + " models");
         return shown.front();
     }
