@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "app/Options.h"
 #include "game/world/SettingKeys.h"
 #include "platform/desktop/storage/SettingsText.h"
 #include "tests/app/desktop/Patience.h"
+#include "tests/app/desktop/ProgramHome.h"
 #include "tests/app/desktop/Twin.h"
 #include "tests/support/Solutions.h"
 
@@ -17,16 +17,9 @@ namespace {
 /// The graphics driver leaks at exit.
 constexpr const char* NoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
-/// Runs the built program in a home folder of its own.
-class Program : public testing::Test {
+/// The built program on a screen of its own, or on none.
+class Program : public ProgramHome {
 protected:
-    ChildProcess Start(Words arguments, Words environment = {}) const {
-        arguments.insert(arguments.begin(), BLOCKWRIGHT_PROGRAM);
-        environment.push_back("HOME=" + (Home / "").string());
-        environment.push_back("XDG_DATA_HOME=" + (Home / "data").string());
-        return {arguments, environment, Home / "output"};
-    }
-
     ChildProcess StartOn(const VirtualScreen& screen, const std::string& size, Words environment = {}) const {
         environment.insert(environment.end(), {screen.DisplayVariable(), "SDL_AUDIODRIVER=disk",
                                                "SDL_DISKAUDIOFILE=sound", NoLeakCheck});
@@ -39,7 +32,7 @@ protected:
 
     MemorySettings Stored() const {
         MemorySettings settings;
-        settings.Values = ParseSettings(Home.Read("data/blockwright/settings.txt")).Values;
+        settings.Values = ParseSettings(Home.Read(SettingsPath)).Values;
         return settings;
     }
 
@@ -61,8 +54,7 @@ protected:
     void WinALevelAndExit() {
         // The music is silent, so that what sounds after the clear is the level-clear sound.
         const SettingValues silentMusic{{MusicVolumeKey, 0.0f}};
-        std::filesystem::create_directories(Home / "data/blockwright");
-        Home.Write("data/blockwright/settings.txt", FormatSettings(silentMusic));
+        Store(FormatSettings(silentMusic));
 
         VirtualScreen screen({960, 600});
         ChildProcess program = StartOn(screen, "960x600");
@@ -87,8 +79,6 @@ protected:
     void TearDown() override {
         if (HasFailure()) std::cout << "The program printed:\n" << Home.Read("output");
     }
-
-    ScratchFolder Home;
 };
 
 TEST_F(Program, ALevelIsWonWithTheMouseAndTheNextRunKnowsIt) {
@@ -98,7 +88,7 @@ TEST_F(Program, ALevelIsWonWithTheMouseAndTheNextRunKnowsIt) {
     // This time the music is heard, and nothing else sounds.
     MemorySettings stored = Stored();
     stored.SetFloat(MusicVolumeKey, 1);
-    Home.Write("data/blockwright/settings.txt", FormatSettings(stored.Values));
+    Store(FormatSettings(stored.Values));
 
     // SDL is told to make touches of the mouse's presses too, which must not count twice: a touch would turn
     // the camera beside the open menu panel, and the mouse does not.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "game/world/SettingKeys.h"
 #include "platform/desktop/storage/SettingsText.h"
 #include "platform/services/SeededRandom.h"
-#include "tests/app/desktop/ChildProcess.h"
 #include "tests/app/desktop/Patience.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/app/desktop/ProgramHome.h"
 
 namespace blockwright {
 namespace {
@@ -35,18 +35,15 @@ SettingValues AfterNextTrack(SettingValues values) {
 }
 
 /// The built program, with no window and no sound, in a home folder of its own.
-class SettingsUnderFaults : public testing::Test {
+class SettingsUnderFaults : public ProgramHome {
 protected:
-    static constexpr const char* SettingsPath = "data/blockwright/settings.txt";
-
-    ChildProcess Start(Words environment = {}) const {
+    ChildProcess StartUnseen(Words environment = {}) const {
         environment.insert(
             environment.end(),
-            {"HOME=" + (Home / "").string(), "XDG_DATA_HOME=" + (Home / "data").string(),
-             "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
+            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none",
              // The graphics driver leaks at exit, and the killer is loaded before the sanitizer.
              "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"});
-        return {{BLOCKWRIGHT_PROGRAM}, environment, Home / "output"};
+        return Start({}, environment);
     }
 
     /// Starts the program, kills it at a step of its first saving or at a moment of its first second and a
@@ -57,19 +54,12 @@ protected:
                              "KILL_WHILE_SAVING_AFTER=" + std::to_string(seconds),
                              "KILL_WHILE_SAVING_MARK=" + (Home / "mark").string()};
         if (withoutLinks) environment.push_back("KILL_WHILE_SAVING_WITHOUT_LINKS=1");
-        ChildProcess program = Start(environment);
+        ChildProcess program = StartUnseen(environment);
         ASSERT_EQ(program.ExitStatus(), std::nullopt);
         ASSERT_EQ(Home.Read("mark"), step) << Home.Read("output");
     }
 
     ParsedSettings Stored() const { return ParseSettings(Home.Read(SettingsPath)); }
-
-    void Store(const std::string& contents) const {
-        std::filesystem::create_directories((Home / SettingsPath).parent_path());
-        Home.Write(SettingsPath, contents);
-    }
-
-    ScratchFolder Home;
 };
 
 /// Each run starts on what the kill before it left. The rounds of kills take turns: on a sound file, on a
@@ -119,7 +109,7 @@ TEST_F(SettingsUnderFaults, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
         committed = stored.Values;
     }
 
-    const ChildProcess program = Start();
+    const ChildProcess program = StartUnseen();
     EXPECT_TRUE(Eventually([&] { return Stored().Values == AfterNextTrack(committed); }));
 }
 
@@ -153,7 +143,7 @@ TEST_F(SettingsUnderFaults, ItStartsOnADamagedFileAndKeepsEveryWholeLine) {
         SCOPED_TRACE(name);
         std::filesystem::remove(Home / (SettingsPath + std::string(".damaged")));
         Store(contents);
-        const ChildProcess program = Start();
+        const ChildProcess program = StartUnseen();
 
         SettingValues values;
         ASSERT_TRUE(Eventually([&] {
