@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -51,12 +52,11 @@ public:
     void DoSomething() {
         // Now and then the hand wants to go on, rather than leave the panel or an advertisement open, or it
         // watches the advertisement for a while.
-        if ((PanelIsOpen() || AnAdvertisementIsOpen()) && Roll(8) == 0 && CanPress("Close"))
-            return Press(FindButton("Close")->Area.Centre());
+        if ((PanelIsOpen() || AnAdvertisementIsOpen()) && Roll(8) == 0 && PressIfShown("Close")) return;
         if (AnAdvertisementIsOpen() && Roll(3) == 0) return Idle(1 + Roll(400));
         // And now and then it builds: the join is where the hardest work lies.
         for (const char* step : {"Free credit", "Insert", "Join", "Continue"}) {
-            if (Roll(12) == 0 && CanPress(step)) return Press(FindButton(step)->Area.Centre());
+            if (Roll(12) == 0 && PressIfShown(step)) return;
         }
         if (Roll(40) == 0) return MakeTheNextJoinWin();
         const std::int64_t roll = Roll(100);
@@ -124,12 +124,10 @@ private:
         }
 
         for (const std::string& line : Log.Lines) {
-            seen_.Comparisons += line.starts_with("O3d ") ? 1 : 0;
-            if (!line.starts_with("O3d ") && !line.starts_with(RefusedJoin)) return "The log says: " + line;
+            if (!line.starts_with(Comparison) && !line.starts_with(RefusedJoin))
+                return "The log says: " + line;
         }
-        Log.Lines.clear();
         if (Guard.NoOfAbandoned() != before.Abandoned) {
-            ++seen_.RefusedJoins;
             const bool asBefore = World.GameState == GameStateEditing && World.RGORef &&
                                   World.MainO3d.get() == before.Main &&
                                   World.O3dCollForUndo.CurrentMain == before.CurrentEntry;
@@ -146,8 +144,13 @@ private:
         return {};
     }
 
+    /// Also lets go of the frame's log.
     void Count(const Before& before) {
         ++seen_.Frames;
+        seen_.Comparisons += std::ranges::count_if(
+            Log.Lines, [](const std::string& line) { return line.starts_with(Comparison); });
+        Log.Lines.clear();
+        seen_.RefusedJoins += Guard.NoOfAbandoned() != before.Abandoned ? 1 : 0;
         seen_.LevelsCleared += World.GameState == GameStateLevelClear && before.State != GameStateLevelClear;
         seen_.Advertisements += AnAdvertisementIsOpen() && !before.AdWasOpen;
         seen_.States.insert(World.GameState);
@@ -226,6 +229,13 @@ private:
 
     void PressAnything() { Press(PointOn(AnyWidget())); }
 
+    /// At its centre; false when no such button is shown.
+    bool PressIfShown(const std::string& name) {
+        if (!CanPress(name)) return false;
+        Press(FindButton(name)->Area.Centre());
+        return true;
+    }
+
     /// By mouse or by finger, for a frame or a few.
     void Press(Vec2 point) {
         ++seen_.Presses;
@@ -303,9 +313,11 @@ private:
         } catch (const Failure&) {
             return;  // The join will be refused.
         }
-        if (CanPress("Join")) Press(FindButton("Join")->Area.Centre());
+        PressIfShown("Join");
     }
 
+    /// How the log's lines begin for a join held against the model, and for one that the game refused.
+    static constexpr std::string_view Comparison = "O3d ";
     static constexpr std::string_view RefusedJoin = "Abandoned the handler of Join:";
     /// The heap at a bare level may differ by a model's size, and by what the allocator keeps at hand.
     static constexpr std::int64_t HeapSlack = 512 * 1024;
