@@ -68,10 +68,7 @@ TEST_F(Creator, BreaksTheFirstPathWithABridgeAndADetourOnItsSecondStep) {
         // No leading connection is linked, so every direction is still that of the type.
         PuzzleUnitCls fresh;
         fresh.SetType(type);
-        for (int number = 0; number < fresh.Connections.Length(); ++number) {
-            EXPECT_EQ(Unit(unitNo).Connections[number].ConnectionDirection,
-                      fresh.Connections[number].ConnectionDirection);
-        }
+        EXPECT_EQ(DirectionsOf(Unit(unitNo)), DirectionsOf(fresh)) << unitNo;
     }
     EXPECT_EQ(Unit(491).ColorType, Unit(495).ColorType);
 

@@ -11,6 +11,21 @@
 namespace blockwright {
 
 using Numbers = std::vector<std::int64_t>;
+using Values = std::vector<int>;
+
+/// The kinds of the unit's connections, in their order.
+inline Values KindsOf(const PuzzleUnitCls& unit) {
+    Values kinds;
+    for (const auto& connection : unit.Connections) kinds.push_back(connection.ConnectionType);
+    return kinds;
+}
+
+/// The directions of the unit's connections, in their order.
+inline Values DirectionsOf(const PuzzleUnitCls& unit) {
+    Values directions;
+    for (const auto& connection : unit.Connections) directions.push_back(connection.ConnectionDirection);
+    return directions;
+}
 
 /// A creator just past its start step, whose fixed steps the test calls itself.
 struct StartedPuzzle {

@@ -3,25 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "puzzle/units/PuzzleUnitCls.h"
-#include "tests/support/TestEngine.h"
+#include "PuzzleFixture.h"
 
 namespace blockwright {
 namespace {
-
-using Values = std::vector<int>;
-
-Values KindsOf(const PuzzleUnitCls& unit) {
-    Values kinds;
-    for (const auto& connection : unit.Connections) kinds.push_back(connection.ConnectionType);
-    return kinds;
-}
-
-Values DirectionsOf(const PuzzleUnitCls& unit) {
-    Values directions;
-    for (const auto& connection : unit.Connections) directions.push_back(connection.ConnectionDirection);
-    return directions;
-}
 
 TEST(Units, GetTheConnectionsOfTheirType) {
     TestEngine engine;
