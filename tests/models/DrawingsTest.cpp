@@ -17,6 +17,10 @@ Surface SurfaceOf(const std::vector<BlockCorners>& blocks) {
     return Unite(PlanesOfEach(blocks)).value();
 }
 
+Shape ShapeBuiltBy(const Solution& solution) {
+    return ShapeOf(PlanesOfEach(BlocksOf(solution))).value();
+}
+
 TEST(ModelDrawings, LeaveOnlyOneAnswer) {
     for (const ModelId id : ModelIds())
         EXPECT_TRUE(DrawingsPinDown(SurfaceOf(BlocksOf(SolutionOf(id))))) << ToString(id);
@@ -34,7 +38,7 @@ TEST(ModelForms, DifferFromTheSecondGroupOnButForTheSixIdenticalPairs) {
     std::size_t models = 0;
     for (const ModelId id : ModelIds()) {
         if (id.Group == 1) continue;
-        forms.insert(ShapeOf(PlanesOfEach(BlocksOf(SolutionOf(id)))).value().Form.Fingerprint);
+        forms.insert(ShapeBuiltBy(SolutionOf(id)).Form.Fingerprint);
         ++models;
     }
     EXPECT_EQ(forms.size(), models - 6);
@@ -47,8 +51,8 @@ TEST(ModelShapes, AreNotPlainWhereTwoEdgesCrossBetweenTheirEnds) {
         "[mx-1 1x+2 5x+2 my-1 mz-1] [mx+1 my-1 mz-1 4z+2 6z+2] [5x+1 mx-1 mz-1] "
         "[3z-1 mx+1 mz+1]");
     const Solution beforeTheLast{touching.begin(), touching.end() - 1};
-    EXPECT_TRUE(ShapeOf(PlanesOfEach(BlocksOf(beforeTheLast))).value().IsPlain);
-    EXPECT_FALSE(ShapeOf(PlanesOfEach(BlocksOf(touching))).value().IsPlain);
+    EXPECT_TRUE(ShapeBuiltBy(beforeTheLast).IsPlain);
+    EXPECT_FALSE(ShapeBuiltBy(touching).IsPlain);
 }
 
 TEST(ModelDrawings, ShowANotchAsHiddenWhereItFacesAwayFromTheViewer) {
