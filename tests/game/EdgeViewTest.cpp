@@ -44,14 +44,14 @@ TEST_F(EdgeViews, TheDrawingsDoNotDependOnTheOrderOfTheirPlanesPoints) {
     const auto model = BuildModel(PiercedFrustum);
     player.SetModel(model);
     for (std::size_t side = 0; side < DrawnSides.size(); ++side) {
-        const ProjectEdgesOnThisPlane& original = *planeViews.at(side);
+        const ProjectEdgesOnThisPlane& gameView = *planeViews.at(side);
         auto& view = player.Objects.Create("Turned over").Add<ProjectEdgesOnThisPlane>();
-        view.GWGO = original.GWGO;
-        view.LayerVar = original.LayerVar;
-        view.ShownMaterial = original.ShownMaterial;
-        view.HiddenMaterial = original.HiddenMaterial;
+        view.GWGO = gameView.GWGO;
+        view.LayerVar = gameView.LayerVar;
+        view.ShownMaterial = gameView.ShownMaterial;
+        view.HiddenMaterial = gameView.HiddenMaterial;
         // The plane's normal now points the other way, toward the model.
-        view.Tris = {original.Tris[1], original.Tris[0], original.Tris[2]};
+        view.Tris = {gameView.Tris[1], gameView.Tris[0], gameView.Tris[2]};
         player.Step();
         EXPECT_EQ(FirstWrongStretch(view, *model, DrawnSides[side].Outward), "") << DrawnSides[side].Name;
     }

@@ -57,13 +57,14 @@ void Reached(std::string_view step) {
     }).detach();
 }
 
+/// The function of that name that the program would call were this library not loaded.
 template <typename Function>
-Function* Original(const char* name) {
+Function* Next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
 FILE* Open(const char* name, const char* path, const char* mode) {
-    FILE* file = Original<FILE*(const char*, const char*)>(name)(path, mode);
+    FILE* file = Next<FILE*(const char*, const char*)>(name)(path, mode);
     // The settings themselves count too, should they ever be written in place.
     const bool isSettings = EndsWith(path, DraftEnding) || EndsWith(path, SettingsEnding);
     if (file != nullptr && isSettings && mode[0] != 'r' && !hasRenamed) {
@@ -86,35 +87,34 @@ FILE* fopen64(const char* path, const char* mode) {
 }
 
 std::size_t fwrite(const void* data, std::size_t size, std::size_t count, FILE* file) {
-    static auto* const original =
-        Original<std::size_t(const void*, std::size_t, std::size_t, FILE*)>("fwrite");
+    static auto* const next = Next<std::size_t(const void*, std::size_t, std::size_t, FILE*)>("fwrite");
     if (draftDescriptor >= 0 && fileno(file) == draftDescriptor && KillStep() == "half written") {
-        original(data, 1, size * count / 2, file);
+        next(data, 1, size * count / 2, file);
         std::fflush(file);
         Reached("half written");
     }
-    return original(data, size, count, file);
+    return next(data, size, count, file);
 }
 
 int fsync(int descriptor) {
-    static auto* const original = Original<int(int)>("fsync");
+    static auto* const next = Next<int(int)>("fsync");
     if (hasRenamed) Reached("flushing folder");
     if (descriptor == draftDescriptor && !hasRenamed) Reached("written");
-    return original(descriptor);
+    return next(descriptor);
 }
 
 int link(const char* from, const char* to) {
-    static auto* const original = Original<int(const char*, const char*)>("link");
-    if (std::getenv("KILL_WHILE_SAVING_WITHOUT_LINKS") == nullptr) return original(from, to);
+    static auto* const next = Next<int(const char*, const char*)>("link");
+    if (std::getenv("KILL_WHILE_SAVING_WITHOUT_LINKS") == nullptr) return next(from, to);
     errno = EPERM;
     return -1;
 }
 
 int rename(const char* from, const char* to) {
-    static auto* const original = Original<int(const char*, const char*)>("rename");
-    if (draftDescriptor < 0 || !EndsWith(from, DraftEnding)) return original(from, to);
+    static auto* const next = Next<int(const char*, const char*)>("rename");
+    if (draftDescriptor < 0 || !EndsWith(from, DraftEnding)) return next(from, to);
     Reached("renaming");
-    const int result = original(from, to);
+    const int result = next(from, to);
     hasRenamed = true;
     draftDescriptor = -1;
     Reached("renamed");
