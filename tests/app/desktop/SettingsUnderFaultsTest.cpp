@@ -37,6 +37,9 @@ SettingValues AfterNextTrack(SettingValues values) {
 /// The built program, with no window and no sound, in a home folder of its own.
 class SettingsUnderFaults : public ProgramHome {
 protected:
+    /// Where the program puts a damaged settings file before it saves a sound one.
+    inline static const std::string SetAsidePath = SettingsPath + std::string(".damaged");
+
     ChildProcess StartUnseen(Words environment = {}) const {
         environment.insert(
             environment.end(),
@@ -99,7 +102,7 @@ TEST_F(SettingsUnderFaults, AKillWhileSavingLeavesTheOldValuesOrTheNew) {
             EXPECT_EQ(stored.Values, isCommitted ? saved : committed);
             EXPECT_EQ(stored.Damaged, damaged && !isCommitted) << Home.Read(SettingsPath);
             if (damaged) {
-                EXPECT_TRUE(Home.Read(SettingsPath + std::string(".damaged")) == before) << "Not set aside";
+                EXPECT_TRUE(Home.Read(SetAsidePath) == before) << "Not set aside";
             }
         } else {
             const SettingValues later = AfterNextTrack(committed);
@@ -126,6 +129,8 @@ TEST_F(SettingsUnderFaults, ItStartsOnADamagedFileAndKeepsEveryWholeLine) {
                                     {LastMusicKey, 3},
                                     {MusicVolumeKey, 0.4f},
                                     {SoundSwitchKey, 1}};
+    // The highest level is 41: cut after its 4, the line is no longer whole.
+    const std::string cutAfter = "HighestLevel int 4";
     SettingValues firstLineOnly = defaults;
     firstLineOnly[GameCreditsKey] = Given.at(GameCreditsKey);
     const struct {
@@ -134,14 +139,14 @@ TEST_F(SettingsUnderFaults, ItStartsOnADamagedFileAndKeepsEveryWholeLine) {
         SettingValues Kept;
     } files[] = {
         {"empty", "", defaults},
-        {"cut in a number", given.substr(0, given.find("HighestLevel int 4") + 18), firstLineOnly},
+        {"cut in a number", given.substr(0, given.find(cutAfter) + cutAfter.size()), firstLineOnly},
         {"cut before its last line", given.substr(0, given.rfind("end")), Given},
         {"random bytes", randomBytes, defaults},
         {"oversized", oversized, Given},
     };
     for (const auto& [name, contents, kept] : files) {
         SCOPED_TRACE(name);
-        std::filesystem::remove(Home / (SettingsPath + std::string(".damaged")));
+        std::filesystem::remove(Home / SetAsidePath);
         Store(contents);
         const ChildProcess program = StartUnseen();
 
@@ -152,7 +157,7 @@ TEST_F(SettingsUnderFaults, ItStartsOnADamagedFileAndKeepsEveryWholeLine) {
         })) << "It did not start";
         std::erase_if(values, [&](const auto& entry) { return !kept.contains(entry.first); });
         EXPECT_EQ(values, AfterNextTrack(kept));
-        EXPECT_TRUE(Home.Read(SettingsPath + std::string(".damaged")) == contents) << "It was not set aside";
+        EXPECT_TRUE(Home.Read(SetAsidePath) == contents) << "It was not set aside";
         EXPECT_TRUE(Home.Read("output").find("The settings file is damaged") != std::string::npos);
     }
 }
