@@ -11,6 +11,7 @@ struct Diarist : SceneScript {
     std::string& Journal;
     int Order = 0;
     std::function<void()> EveryFrame = [] {};
+    std::function<void()> EveryFixedStep = [] {};
     std::shared_ptr<int> Belonging = std::make_shared<int>();
 
     explicit Diarist(std::string& journal) : Journal(journal) {}
@@ -18,7 +19,10 @@ struct Diarist : SceneScript {
     void Note(const char* step) const { Journal += step + Object().Name + " "; }
     void OnCreate() override { Note("create"); }
     void OnStart() override { Note("start"); }
-    void OnFixedStep() override { Note("fixed"); }
+    void OnFixedStep() override {
+        Note("fixed");
+        EveryFixedStep();
+    }
     void OnFrame() override {
         Note("frame");
         EveryFrame();
@@ -133,12 +137,7 @@ TEST_F(EngineLoop, AFixedStepLastsItsOwnLength) {
     std::vector<float> lengths;
     Diarist& script = AddDiarist("A");
     script.EveryFrame = [&] { lengths.push_back(engine.DeltaTime()); };
-    struct Measurer : SceneScript {
-        std::vector<float>& Lengths;
-        explicit Measurer(std::vector<float>& lengths) : Lengths(lengths) {}
-        void OnFixedStep() override { Lengths.push_back(Engine::Current().DeltaTime()); }
-    };
-    script.Object().Add<Measurer>(lengths);
+    script.EveryFixedStep = script.EveryFrame;
 
     engine.Step(3);
     const float frame = TestEngine::FrameSeconds;
