@@ -19,6 +19,15 @@ PseudoMeshEdgeVertices CopyOf(const MeshPtr& face) {
     return copy;
 }
 
+/// Where the face's outline crosses a wall of four corners, in their order along the wall from its end of
+/// lesser x.
+Points CrossingsWith(const MeshPtr& face, const Points& wall) {
+    const Points ends{wall[1], wall[2], wall[3], wall[0]};
+    Points crossings = CopyOf(face).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
+    if (!crossings.empty() && crossings.front().x > 0) std::ranges::reverse(crossings);
+    return crossings;
+}
+
 TEST(Outline, RunsTheWayTheTrianglesAreWound) {
     const Points c = Tile{0, 0, 1, 1}.Corners();
     const auto sheet = SheetOf({Tile{0, 0, 1, 1}.Mesh()});
@@ -70,10 +79,8 @@ TEST(OutlineCut, AddsTheCutLineAndRemovesWhatIsBuried) {
 
 TEST(OutlineCut, FindsTheCrossingsOfAllLoopsInOrder) {
     const Points wall{{-1, 1.5f, -9}, {2.005f, 1.5f, -9}, {2.005f, 1.5f, 1}, {-1, 1.5f, 1}};
-    const Points ends{wall[1], wall[2], wall[3], wall[0]};
-    Points crossings = CopyOf(FaceOf(RingTiles())).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
+    const Points crossings = CrossingsWith(FaceOf(RingTiles()), wall);
     ASSERT_EQ(crossings.size(), 4U);
-    if (crossings.front().x > 0) std::ranges::reverse(crossings);
     EXPECT_EQ(crossings, (Points{{0, 1.5f, 0}, {1, 1.5f, 0}, {2, 1.5f, 0}, {2.005f, 1.5f, 0}}));
 }
 
@@ -81,10 +88,8 @@ TEST(OutlineCut, CountsCrossingsThatNearlyMeetAsOne) {
     for (const auto& [wallEnd, noOfCrossings] : {std::pair{2.002f, 4U}, std::pair{2.0005f, 3U}}) {
         SCOPED_TRACE(wallEnd);
         const Points wall{{-1, 1.5f, -9}, {wallEnd, 1.5f, -9}, {wallEnd, 1.5f, 1}, {-1, 1.5f, 1}};
-        const Points ends{wall[1], wall[2], wall[3], wall[0]};
-        Points crossings = CopyOf(FaceOf(RingTiles())).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
+        const Points crossings = CrossingsWith(FaceOf(RingTiles()), wall);
         ASSERT_EQ(crossings.size(), noOfCrossings);
-        if (crossings.front().x > 0) std::ranges::reverse(crossings);
         EXPECT_TRUE(Near(crossings.back(), {wallEnd, 1.5f, 0}, 0.001f));
     }
 }
@@ -104,11 +109,7 @@ TEST(OutlineCut, FindsNoCrossingsWhereThePlanesDoNotCrossInTheFace) {
     };
     for (const auto& [name, wall, expected] : cases) {
         SCOPED_TRACE(name);
-        const Points ends{wall[1], wall[2], wall[3], wall[0]};
-        Points crossings =
-            CopyOf(Tile{0, 0, 2, 2}.Mesh()).EdgePMeshIntersectionForNonSamePlane(wall, wall, ends);
-        if (!crossings.empty() && crossings.front().x > 0) std::ranges::reverse(crossings);
-        EXPECT_EQ(crossings, expected);
+        EXPECT_EQ(CrossingsWith(Tile{0, 0, 2, 2}.Mesh(), wall), expected);
     }
 }
 
