@@ -17,6 +17,9 @@ struct GridStep {
         return Steps[side];
     }
 
+    /// The same movement the other way.
+    constexpr GridStep operator-() const { return {-x, -z}; }
+
     friend constexpr bool operator==(GridStep, GridStep) = default;
 };
 

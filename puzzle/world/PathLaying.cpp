@@ -16,23 +16,28 @@ int Sign(int value) {
 void PuzzleGOWorld::CreateGOWPathBetweenPUs(std::int64_t PUNo1, std::int64_t PUNo2, std::int64_t PathNo) {
     const GridStep departure = TakeSide(PUNo1, PUNo2, PathNo);
     const GridCell first = Unit(PUNo1).PGOWLoc.GroundAfter(departure);
-    const GridCell target = Unit(PUNo2).PGOWLoc.GroundAfter(TakeSide(PUNo2, PUNo1, PathNo));
+    const GridStep arrival = TakeSide(PUNo2, PUNo1, PathNo);
+    const RouteGoal goal{Unit(PUNo2).PGOWLoc.GroundAfter(arrival), -arrival};
     Unit(PathNo).PGOWLoc = first;
 
     bool failed = false;
-    int charge = 0;
-    CreatePathCrawl(PathNo, first.x, first.z, target.x, target.z, departure.x, departure.z, failed, charge);
+    CrawlToGoal(PathNo, first, goal, departure, failed, 0);
     if (failed) UnlaidPaths.push_back(PathNo);
 }
 
 void PuzzleGOWorld::CreatePathCrawl(std::int64_t PUNo, int CurrXPos, int CurrZPos, int TargetXPos,
                                     int TargetZPos, int FromXDir, int FromZDir, bool& FailedBelow,
                                     int& GoingAwayCounter) {
-    const std::size_t cellsBefore = Routes[PUNo].size();
-    FailedBelow =
-        !Claim(PUNo, {CurrXPos, GridCell::Ground, CurrZPos}) ||
-        !Crawl(PUNo, {TargetXPos, GridCell::Ground, TargetZPos}, {FromXDir, FromZDir}, GoingAwayCounter);
-    if (FailedBelow) ShortenRoute(PUNo, cellsBefore);
+    const RouteGoal goal{{TargetXPos, GridCell::Ground, TargetZPos}, {}};
+    CrawlToGoal(PUNo, {CurrXPos, GridCell::Ground, CurrZPos}, goal, {FromXDir, FromZDir}, FailedBelow,
+                GoingAwayCounter);
+}
+
+void PuzzleGOWorld::CrawlToGoal(std::int64_t pathNo, GridCell first, const RouteGoal& goal,
+                                GridStep departure, bool& failed, int charge) {
+    const std::size_t cellsBefore = Routes[pathNo].size();
+    failed = !Claim(pathNo, first) || !Crawl(pathNo, goal, departure, charge);
+    if (failed) ShortenRoute(pathNo, cellsBefore);
 }
 
 GridStep PuzzleGOWorld::TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, std::int64_t pathNo) {
@@ -50,29 +55,31 @@ GridStep PuzzleGOWorld::TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, 
     return GridStep::Through(side);
 }
 
-bool PuzzleGOWorld::Crawl(std::int64_t pathNo, GridCell target, GridStep arrival, int charge) {
-    const GridStep remaining = Routes[pathNo].back().StepTo(target);
+bool PuzzleGOWorld::Crawl(std::int64_t pathNo, const RouteGoal& goal, GridStep arrival, int charge) {
+    const GridStep remaining = Routes[pathNo].back().StepTo(goal.target);
     const GridStep toward = arrival.x != 0 ? GridStep{0, Sign(remaining.z)} : GridStep{Sign(remaining.x), 0};
     if (toward == GridStep{}) return false;
 
     for (int length = 1;; ++length) {
-        if (TrySegment(pathNo, target, toward, length, charge)) return true;
+        if (TrySegment(pathNo, goal, toward, length, charge)) return true;
         charge += length;
         if (charge > MaxCharge) return false;
-        if (TrySegment(pathNo, target, {-toward.x, -toward.z}, length, charge)) return true;
+        if (TrySegment(pathNo, goal, -toward, length, charge)) return true;
     }
 }
 
-bool PuzzleGOWorld::TrySegment(std::int64_t pathNo, GridCell target, GridStep direction, int length,
+bool PuzzleGOWorld::TrySegment(std::int64_t pathNo, const RouteGoal& goal, GridStep direction, int length,
                                int charge) {
     const std::vector<GridCell>& route = Routes[pathNo];
     const GridCell end = route.back().GroundAfter({direction.x * length, direction.z * length});
     if (!OccupyingPU.IsFree(end)) return false;
+    const bool reachesGoal = end == goal.target;
+    if (reachesGoal && direction == -goal.onToUnit) return false;
 
     const std::size_t cellsBefore = route.size();
     bool claimed = true;
     while (claimed && route.back() != end) claimed = Claim(pathNo, route.back().GroundAfter(direction));
-    if (claimed && (end == target || Crawl(pathNo, target, direction, charge))) return true;
+    if (claimed && (reachesGoal || Crawl(pathNo, goal, direction, charge))) return true;
 
     ShortenRoute(pathNo, cellsBefore);
     return false;

@@ -94,10 +94,21 @@ private:
 
     /// Gives the path a free side of one of its units, if possible the one that faces the other.
     GridStep TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, std::int64_t pathNo);
+    /// Where a route must end: the target cell, and the step from it on to the unit that the path reaches
+    /// there. A route may not come to the target from that unit's own cell, which it can pass over: the
+    /// track would then have to turn back on itself to reach the unit's side. No step means no such unit.
+    struct RouteGoal {
+        GridCell target;
+        GridStep onToUnit;
+    };
+
+    /// `CreatePathCrawl` toward a goal.
+    void CrawlToGoal(std::int64_t pathNo, GridCell first, const RouteGoal& goal, GridStep departure,
+                     bool& failed, int charge);
     /// A depth-first search from the route's last cell: short segments first, toward the target before away.
-    bool Crawl(std::int64_t pathNo, GridCell target, GridStep arrival, int charge);
+    bool Crawl(std::int64_t pathNo, const RouteGoal& goal, GridStep arrival, int charge);
     /// Lays a segment, which must end on free ground, and crawls on. Takes it back if that leads nowhere.
-    bool TrySegment(std::int64_t pathNo, GridCell target, GridStep direction, int length, int charge);
+    bool TrySegment(std::int64_t pathNo, const RouteGoal& goal, GridStep direction, int length, int charge);
     /// Adds the cell, or else the one above it, to the route. False when both are taken.
     bool Claim(std::int64_t pathNo, GridCell ground);
     void ShortenRoute(std::int64_t pathNo, std::size_t noOfCells);

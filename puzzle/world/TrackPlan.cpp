@@ -32,7 +32,10 @@ std::vector<PosDir> PlanTrack(GridCell firstUnit, std::span<const GridCell> rout
                               Vec3 cellSize) {
     std::vector<PosDir> joints;
     const PosDir start = Crossing(firstUnit, route.front(), cellSize);
-    // When the first cell is an overpass, the track climbs to it from the middle of the unit's own cell.
+    // When the first cell is an overpass, the track climbs to it from the middle of the unit's own cell. That
+    // ramp is twice as steep as the others, which each take a whole cell: here a whole cell would be the
+    // unit's, through which other paths of the unit may climb too, and two such ramps would cross. Half a
+    // cell keeps each track to the half of the unit's cell that faces its path.
     if (route.front().level != firstUnit.level)
         Append(joints, {Centre(firstUnit, cellSize), start.Direction});
     Append(joints, start);

@@ -76,6 +76,41 @@ private:
         return {stretch.Vertices.at(first), stretch.Vertices.at(first + 1)};
     }
 
+    /// The floor of a stretch, row by row along it: the middle of the floor and the way across it.
+    static std::vector<std::pair<Vec3, Vec3>> FloorRows(const RenderMesh& stretch) {
+        std::vector<std::pair<Vec3, Vec3>> rows;
+        for (int vertex = 2 * VerticesPerTrackFace; vertex < 3 * VerticesPerTrackFace; vertex += 2) {
+            const Vec3 left = stretch.Vertices.at(vertex);
+            const Vec3 right = stretch.Vertices.at(vertex + 1);
+            rows.emplace_back((left + right) / 2, left - right);
+        }
+        return rows;
+    }
+
+    /// A stretch goes on along its way from row to row, and keeps its floor the same way round: it never
+    /// turns back or over. It ends heading for `ahead`.
+    static testing::AssertionResult RunsOnward(const RenderMesh& stretch, Vec3 ahead) {
+        const auto forwardOf = [](Vec3 across) { return Cross(AxisY, across); };
+        const std::vector<std::pair<Vec3, Vec3>> rows = FloorRows(stretch);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto& [from, acrossFrom] = rows[i - 1];
+            const auto& [to, acrossTo] = rows[i];
+            if (Dot(acrossFrom, acrossTo) <= 0) return testing::AssertionFailure() << "turns over at " << to;
+            if (Dot(to - from, forwardOf(acrossFrom)) <= 0)
+                return testing::AssertionFailure() << "turns back at " << to;
+        }
+        const auto& [end, across] = rows.back();
+        if (Dot(ahead - end, forwardOf(across)) <= 0)
+            return testing::AssertionFailure() << "ends at " << end << " heading away from " << ahead;
+        return testing::AssertionSuccess();
+    }
+
+    Vec3 CentreOf(GridCell cell) const {
+        const Vec3 size = World().GridSize;
+        return {static_cast<float>(cell.x) * size.x, static_cast<float>(cell.level) * size.y,
+                static_cast<float>(cell.z) * size.z};
+    }
+
     void ExpectContinuousTrack(std::int64_t pathNo) const {
         const bool cutShort =
             World().NoOfMeshInArr == PuzzleGOWorld::MaxNoOfMeshes && pathNo <= World().MCrCurrPUNo;
@@ -98,6 +133,11 @@ private:
                          GroundBetween(firstUnit, startsWithARamp ? firstUnit : route.front()), Gap));
         EXPECT_TRUE(Near(middle(FloorEdges(*track.back(), 1)),
                          GroundBetween(route.back(), CellAtEnd(pathNo, 1)), Gap));
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            const Vec3 ahead =
+                i + 1 < track.size() ? middle(FloorEdges(*track[i + 1], 1)) : CentreOf(CellAtEnd(pathNo, 1));
+            EXPECT_TRUE(RunsOnward(*track[i], ahead)) << "stretch " << i;
+        }
         ExpectLevelOverpasses(pathNo);
     }
 
@@ -160,6 +200,16 @@ TEST_P(GeneratedWorlds, WithOneBridgeAreSound) {
     }
     // Unlaid paths escape the checks above, so they must stay the exception: about one world in six has one.
     EXPECT_LT(withUnlaidPath, SeedsInBatch / 3);
+}
+
+TEST_P(GeneratedWorlds, WithTwoToFourBridgesAreSound) {
+    constexpr std::uint64_t SeedsEach = 20;
+    for (int noOfBridges = 2; noOfBridges <= 4 && !HasFailure(); ++noOfBridges) {
+        for (std::uint64_t seed = GetParam(); seed < GetParam() + SeedsEach && !HasFailure(); ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", bridges " << noOfBridges);
+            GeneratedWorld(Seed{seed}, noOfBridges).ExpectSound();
+        }
+    }
 }
 
 TEST_P(GeneratedWorlds, WithSeveralBridgesAreSoundAsFarAsTheMeshesLast) {

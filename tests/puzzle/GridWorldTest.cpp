@@ -131,6 +131,16 @@ TEST(PathLaying, TakesTheNextFreeSideOrElseThePreferredOne) {
     EXPECT_EQ(puzzle.Unit(Path).PGOWLoc, At(1, 0));
 }
 
+TEST(PathLaying, GoesRoundItsSecondUnitToReachASideThatFacesAway) {
+    EmptyWorld puzzle;
+    puzzle.Unit(End).PGOWHasConnection[SidePlusX] = puzzle.Unit(End).PGOWHasConnection[SidePlusZ] = true;
+    const Cells route = puzzle.LayPathTo(At(-3, 1));
+    ASSERT_FALSE(route.empty());
+    EXPECT_EQ(route.back(), At(-4, 1));
+    // Over the unit and on to that side, the track would have to turn back on itself.
+    EXPECT_EQ(std::ranges::count(route, At(-3, 1, GridCell::Overpass)), 0);
+}
+
 TEST(PathLaying, CrawlsInShortSegmentsThatAlwaysTurn) {
     const struct {
         GridCell target;
