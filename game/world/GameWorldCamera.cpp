@@ -57,8 +57,9 @@ void GameWorld::TurnCameraByPointer() {
     const Vec2 movement = (pointer.Position() - PrevScreenPt) * DegreesPerHundredPixels;
     PrevScreenPt = pointer.Position();
     TurnCamera(movement.x / 100, movement.y / 100);
-    // An unhurried click on a button lasts long enough to get here, and has not taught the player to turn.
-    if (IsInTutorial && movement != Vec2{}) TutScroll->SetShown(false);
+    // Every step counts, a touch held still as much as a swipe: the player has found out that the background
+    // takes a drag.
+    if (IsInTutorial) TutScroll->SetShown(false);
 }
 
 void GameWorld::MainCamRandomMovement() {

@@ -54,8 +54,7 @@ TEST_F(Tutorial, LeadsThroughTwoBlocksToTheGoalAndEndsByItself) {
     player.DragEdge(1, AxisX);
     EXPECT_EQ(Hints(), "mode scroll ");
     player.TurnCamera({});
-    EXPECT_EQ(Hints(), "mode scroll ");
-    player.TurnCamera({40, 0});
+    EXPECT_EQ(Hints(), "mode ");
     EXPECT_EQ(HintsAfter("Mode"), "move ");
     player.MoveBlock(AxisY);
     EXPECT_EQ(Hints(), "done ");
@@ -89,6 +88,30 @@ TEST_F(Tutorial, StartsOverOnACancelNeverClearsAndCanBeLeftWhileEditing) {
     EXPECT_EQ(HintsAfter("Insert"), "join scroll ");
     player.Press("End tutorial");
     ExpectBackInTheMenu();
+}
+
+TEST(TutorialScrollHint, GoesWithTheFirstCameraStepOfADragThatMovesOrHoldsStill) {
+    // A drag turns the camera from its fourth frame on, by nothing while the finger holds still.
+    const struct {
+        const char* Name;
+        int Frames;
+        Vec2 EachFrame;
+        bool HintStays;
+    } drags[] = {
+        {"held still for three frames", 3, {}, true},
+        {"held still for four frames", 4, {}, false},
+        {"moving for three frames", 3, {20, 0}, true},
+        {"moving for four frames", 4, {20, 0}, false},
+    };
+    for (const auto& drag : drags) {
+        TestPlayer player{Seed{}, {.PointsWith = Hand::Finger}};
+        player.Press("Tutorial");
+        const Vec2 background{player.Layout().Stage.Left, player.Layout().Stage.Top()};
+        for (int frame = 0; frame < drag.Frames; ++frame)
+            player.Hold(background + drag.EachFrame * static_cast<float>(frame));
+        player.Release();
+        EXPECT_EQ(player.World.TutScroll->IsShown(), drag.HintStays) << drag.Name;
+    }
 }
 
 }  // namespace
