@@ -6,6 +6,7 @@
 #include "game/edges/RedrawLimit.h"
 #include "game/world/GameWorld.h"
 #include "geometry/predicates/MiscFunctions.h"
+#include "solids/flat/Touching.h"
 
 namespace blockwright {
 namespace {
@@ -19,6 +20,9 @@ constexpr float HiddenLineDepth = 0.01f;
 /// A face must be this much nearer than a point to hide it, so that no face hides its own edges.
 constexpr double LeastCoverDistance = 0.001;
 constexpr double ShortestNormal = 0.00001;
+/// Far above the rounding of a point seen in perspective, so that an edge which just reaches another in the
+/// picture still cuts it.
+constexpr float CrossingDistance = 1e-4f;
 
 /// The normal of the first triangle that has one: a block's face may have a collapsed triangle.
 Vec3 FacingOf(const RenderMesh& face) {
@@ -76,6 +80,15 @@ bool CameraO3dEdgeDisplay::PtIsBehindAPlane(Vec3 PtV, Vec3 PtDir) const {
         return Distance(eye, hit) + LeastCoverDistance < Distance(eye, PtV) &&
                face.Outline->PtIsInsideThisEdgeExcludeEdge(hit);
     });
+}
+
+/// An edge that ends on another in the picture is where that other may pass behind a face. Seen in
+/// perspective, the end can round to a hair short of the other edge, so both count with some slack.
+std::optional<Vec3> CameraO3dEdgeDisplay::ProjectedCrossing(const Segment& edge, const Segment& other) const {
+    const Vec3 crossing = MiscFunctions::GetIntPtAtSamePlane(edge.Start, edge.End, other.Start, other.End);
+    if (!IsOnSegment(crossing, edge, CrossingDistance) || !IsOnSegment(crossing, other, CrossingDistance))
+        return std::nullopt;
+    return crossing;
 }
 
 Vec3 CameraO3dEdgeDisplay::HiddenLineOffset() const {

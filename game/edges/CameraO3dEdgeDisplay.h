@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/edges/EdgeView.h"
@@ -29,6 +30,7 @@ private:
         return PtIsBehindAPlane(point, TowardViewer(point));
     }
     Vec3 HiddenLineOffset() const override;
+    std::optional<Vec3> ProjectedCrossing(const Segment& edge, const Segment& other) const override;
 
     struct FrontFace {
         const PseudoMeshEdgeVertices* Outline;

@@ -4,15 +4,12 @@
 #include "game/world/GameWorld.h"
 #include "geometry/collections/Vect3LinkedArrLisst.h"
 #include "geometry/predicates/MiscFunctions.h"
-#include "solids/flat/Touching.h"
 
 namespace blockwright {
 namespace {
 
 constexpr float PlaneDistance = 1.5f;
 constexpr std::int64_t MostPointsOnAnEdge = 50;
-/// Far above the rounding of a projected point, so that an edge which just reaches another still cuts it.
-constexpr float CrossingDistance = 1e-4f;
 constexpr double ShortestLastRun = 0.001;
 
 }  // namespace
@@ -45,17 +42,22 @@ Vec3 EdgeView::Project(Vec3 point) const {
     return MiscFunctions::TrianglePlaneIntersection(Tris, point, point + TowardViewer(point), false);
 }
 
+std::optional<Vec3> EdgeView::ProjectedCrossing(const Segment& edge, const Segment& other) const {
+    Vec3 crossing;
+    if (!MiscFunctions::LineLineCheckSamePlane(edge.Start, edge.End, other.Start, other.End, crossing))
+        return std::nullopt;
+    return crossing;
+}
+
 /// The edge's ends and its crossings with the others, in order. An edge seen end-on gives one point.
-std::vector<Vec3> EdgeView::CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges) {
+std::vector<Vec3> EdgeView::CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges) const {
     // One place to spare, so that a point which is already there is not mistaken for one too many.
     Vect3LinkedArrLisst cuts(MostPointsOnAnEdge + 1, edge.Start, edge.End, false);
     for (const Segment& other : allEdges) {
         if (&other == &edge) continue;
-        const Vec3 crossing =
-            MiscFunctions::GetIntPtAtSamePlane(edge.Start, edge.End, other.Start, other.End);
-        if (!IsOnSegment(crossing, edge, CrossingDistance) || !IsOnSegment(crossing, other, CrossingDistance))
-            continue;
-        cuts.InsertAV3(crossing);
+        const std::optional<Vec3> crossing = ProjectedCrossing(edge, other);
+        if (!crossing) continue;
+        cuts.InsertAV3(*crossing);
         if (cuts.NoOfItems > MostPointsOnAnEdge) throw RedrawLimit("An edge has too many crossings");
     }
     return cuts.GetV3InArr();

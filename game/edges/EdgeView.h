@@ -58,8 +58,11 @@ private:
     /// From the plane to the hidden lines, which lie a little behind it so that visible ones cover them.
     virtual Vec3 HiddenLineOffset() const = 0;
 
+    /// Where the pictures of two edges meet, the ends of both included, or nothing when they do not.
+    virtual std::optional<Vec3> ProjectedCrossing(const Segment& edge, const Segment& other) const;
+
     Vec3 Project(Vec3 point) const;
-    static std::vector<Vec3> CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges);
+    std::vector<Vec3> CutAtCrossings(const Segment& edge, const std::vector<Segment>& allEdges) const;
     void DrawRuns(const std::vector<Vec3>& cuts, const Segment& edgeInSpace, const Obj3dCls& solid);
     void AddLineRendered(Vec3 Pt1Var, Vec3 Pt2Var, bool IsBehind);
 

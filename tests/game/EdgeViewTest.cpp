@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "game/camera/CamControlTrackBallType.h"
 #include "game/edges/CameraO3dEdgeDisplay.h"
 #include "game/edges/ProjectEdgesOnThisPlane.h"
 #include "geometry/predicates/TriangleParts.h"
@@ -84,6 +85,16 @@ TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestFromAllAround) {
         player.Press("Cancel");
         while (player.CanPress("Undo")) player.Press("Undo");
     }
+}
+
+TEST_F(EdgeViews, TheCamerasLinesAgreeWithARayTestWhereCornersLineUpWithEdgesInThePicture) {
+    // Seen from the plane x = z through the middle of the space, the corners in that plane line up with its
+    // upright edges. An edge that ends on another in the picture must still cut it.
+    player.StartWithModel({BoxCorners({0, 0, 0}, {3, 3, 3})});
+    for (const BlockRecipe& block : SolutionOf(ModelId{2, 33})) player.BuildBlock(block);
+    auto& trackball = *player.World.MCam->Object().Find<CamControlTrackBallType>();
+    trackball.MoveToPoint(trackball.RotationPt + Normalised(Vec3{1, -0.5f, 1}) * trackball.DistFromTarget);
+    EXPECT_EQ(FirstWrongStretch(cameraView, player.MainSolid()), "");
 }
 
 /// Whether the eye lies clear of the plane of every face, so that it sees none of them edge-on.
