@@ -60,6 +60,14 @@ void PuzzleGOWorld::TakeNextTurn() {
         OpenNodes.GetItemByLoc(std::min(static_cast<std::int64_t>(drawn), waiting - 1));
     CreateAPseudoGO(unitNo);
     OpenNodes.DeleteItemByVal(unitNo);
+    if (OpenNodes.Alist.NoOfItems == 0) RecordUnplacedUnits();
+}
+
+void PuzzleGOWorld::RecordUnplacedUnits() {
+    // Each placed unit has had its turn, and only a placed unit has one.
+    for (const std::int64_t unitNo : PC.CPU.Items()) {
+        if (Unit(unitNo).Type != PUTypePath && !PUNoAlreadyAnalyzed[unitNo]) UnplacedUnits.push_back(unitNo);
+    }
 }
 
 void PuzzleGOWorld::LayNextPath() {
@@ -69,8 +77,13 @@ void PuzzleGOWorld::LayNextPath() {
     const PuzzleUnitCls& unit = Unit(unitNo);
     if (unit.Type != PUTypePath || PUNoAlreadyAnalyzed[unitNo]) return;
 
-    CreateGOWPathBetweenPUs(unit.Connections[PuzzleUnitCls::TowardStart].ConnectedToPU,
-                            unit.Connections[PuzzleUnitCls::TowardEnd].ConnectedToPU, unitNo);
+    const std::int64_t first = unit.Connections[PuzzleUnitCls::TowardStart].ConnectedToPU;
+    const std::int64_t second = unit.Connections[PuzzleUnitCls::TowardEnd].ConnectedToPU;
+    if (std::ranges::count(UnplacedUnits, first) + std::ranges::count(UnplacedUnits, second) > 0) {
+        UnlaidPaths.push_back(unitNo);  // A unit without a cell has no side for the path to leave by.
+        return;
+    }
+    CreateGOWPathBetweenPUs(first, second, unitNo);
     PUNoAlreadyAnalyzed[unitNo] = !Routes[unitNo].empty();
 }
 

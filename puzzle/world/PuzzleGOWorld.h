@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "geometry/collections/UniqueLongArrayLisst.h"
@@ -34,6 +35,7 @@ public:
     // Placing units (UnitPlacement.cpp).
 
     /// The turn of a placed unit: places and queues the units it leads to, 2 or 3 cells off on both axes.
+    /// A unit for which none of those cells is free is neither placed nor queued.
     void CreateAPseudoGO(std::int64_t PUNoVar);
     /// The first unit beyond a connection that is not a path. A broken or circular chain is a `Failure`.
     std::int64_t PUNodeAtTheEndOfThisConnection(std::int64_t FromPUNoVar, int ConnVar) const;
@@ -64,6 +66,9 @@ public:
     CheckedArray<bool> PUNoAlreadyAnalyzed;  ///< By unit number: its turn is over, or its path is laid.
     UniqueLongArrayLisst OpenNodes;          ///< The units that wait for their turn.
     std::int64_t PUNodeAtOtherEnd = 0;       ///< The unit that the latest turn reached last.
+    /// The units that placement has left without a cell, in the order of the creator's list: no cell near
+    /// a unit that reached them was free, or only such a unit leads to them. Their paths are not laid.
+    std::vector<std::int64_t> UnplacedUnits;
 
     /// By unit number: the cells of a path, in order from the unit at its first connection.
     CheckedArray<std::vector<GridCell>> Routes;
@@ -90,7 +95,11 @@ private:
     void SelectNextPath();
     void MeshSelectedPath();
 
-    GridCell DrawCellNear(GridCell centre) const;
+    /// A cell 2 or 3 cells off on both axes, with clearance if one can be drawn, or else only free.
+    /// Nothing when no such cell is free.
+    std::optional<GridCell> DrawCellNear(GridCell centre) const;
+    /// Records in `UnplacedUnits` the units that placement has ended without placing.
+    void RecordUnplacedUnits();
 
     /// Gives the path a free side of one of its units, if possible the one that faces the other.
     GridStep TakeSide(std::int64_t unitNo, std::int64_t otherUnitNo, std::int64_t pathNo);

@@ -33,11 +33,13 @@ void PuzzleGOWorld::CreateAPseudoGO(std::int64_t PUNoVar) {
         const std::int64_t reached = PUNodeAtOtherEnd = PUNodeAtTheEndOfThisConnection(PUNoVar, connection);
         if (PUNoAlreadyAnalyzed[reached]) continue;
 
-        const GridCell cell = DrawCellNear(unit.PGOWLoc);
-        place(reached, cell);
+        // Where no cell near this unit is free, another unit that leads to it may place it yet.
+        const std::optional<GridCell> cell = DrawCellNear(unit.PGOWLoc);
+        if (!cell) continue;
+        place(reached, *cell);
         OpenNodes.AddItem(reached);
         Unit(unit.Connections[connection].ConnectedToPU).PGOWRotation =
-            GetPreferredPGOWRotation(unit.PGOWLoc.x, unit.PGOWLoc.z, cell.x, cell.z);
+            GetPreferredPGOWRotation(unit.PGOWLoc.x, unit.PGOWLoc.z, cell->x, cell->z);
     }
     PUNoAlreadyAnalyzed[PUNoVar] = true;
 }
@@ -72,7 +74,7 @@ int PuzzleGOWorld::GetPreferredPGOWRotation(int X1, int Z1, int X2, int Z2) {
     return X2 < X1 ? SideMinusX : SidePlusX;
 }
 
-GridCell PuzzleGOWorld::DrawCellNear(GridCell centre) const {
+std::optional<GridCell> PuzzleGOWorld::DrawCellNear(GridCell centre) const {
     RandomSource& random = Engine::Current().Host.Random;
     std::optional<GridCell> lastFree;
     for (int draw = 0; draw < MaxDraws; ++draw) {
@@ -82,8 +84,7 @@ GridCell PuzzleGOWorld::DrawCellNear(GridCell centre) const {
         lastFree = cell;
     }
     // A unit that is hemmed in does without clearance, but never shares a cell.
-    if (!lastFree) throw Failure("The grid has run out of free cells around a unit");
-    return *lastFree;
+    return lastFree;
 }
 
 }  // namespace blockwright

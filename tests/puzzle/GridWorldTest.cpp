@@ -95,6 +95,34 @@ TEST(Placement, AUnitInACrowdedCornerStillGetsACellOfItsOwn) {
     EXPECT_EQ(puzzle.Unit(End).PGOWLoc, (GridCell{3, 0, 2}));
 }
 
+TEST(Placement, GivesUpAUnitWithNoFreeCellAndFinishes) {
+    for (const bool withAUnitBeyond : {false, true}) {
+        EmptyWorld puzzle;
+        Numbers unplaced{End};
+        Numbers unlaid{Path};
+        if (withAUnitBeyond) {
+            // Only the unit that finds no cell leads to the end.
+            const std::int64_t between = puzzle.creator.AddNewPuzzleUnit(PUTypeIntersection);
+            const std::int64_t onward = puzzle.creator.AddNewPuzzleUnit(PUTypePath);
+            puzzle.creator.InsertPUConnection(Path, PuzzleUnitCls::TowardEnd, between, 0, 1);
+            puzzle.creator.InsertPUConnection(between, 1, onward, 0, 1);
+            unplaced = {End, between};
+            unlaid = {Path, onward};
+        }
+        PuzzleGOWorld world(puzzle.creator, 0, 3, 0, 500);
+        const Cells taken{{2, 0, 2}, {2, 0, 3}, {3, 0, 2}, {3, 0, 3}};
+        for (const GridCell cell : taken) world.OccupyingPU[cell] = Other;
+        for (int step = 0; step < 10 && !world.IsIdle(); ++step)
+            EXPECT_NO_THROW(world.GoCreateObjectsUpdateCall());
+
+        EXPECT_TRUE(world.IsIdle());
+        EXPECT_EQ(world.UnplacedUnits, unplaced);
+        EXPECT_EQ(world.UnlaidPaths, unlaid);
+        for (const GridCell cell : taken) EXPECT_EQ(world.OccupyingPU[cell], Other);
+        EXPECT_EQ(world.NoOfMeshInArr, 0);
+    }
+}
+
 TEST(Placement, FollowsAChainOfPathsUnlessItIsBrokenOrCircular) {
     EmptyWorld puzzle;
     const std::int64_t second = puzzle.creator.AddNewPuzzleUnit(PUTypePath);
