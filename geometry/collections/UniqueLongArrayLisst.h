@@ -8,6 +8,7 @@ namespace blockwright {
 /// A set of values from 0 to capacity - 1, in the dense-list order of its own pool.
 class UniqueLongArrayLisst : public ValueIndex {
 public:
+    /// A capacity below 0 or beyond `MaxArrayLength` is a `Failure`, before anything is allocated.
     explicit UniqueLongArrayLisst(std::int64_t MaxNoOfItems)
         : ValueIndex(MaxNoOfItems), Alist(MaxNoOfItems) {}
     UniqueLongArrayLisst(const UniqueLongArrayLisst&) = default;

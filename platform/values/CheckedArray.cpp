@@ -12,7 +12,8 @@ void FailOnIndex(const char* name, std::int64_t index, std::int64_t length) {
 }
 
 std::size_t CheckedLength(const char* name, std::int64_t length) {
-    if (length < 0) throw Failure(std::string(name) + " cannot have " + std::to_string(length) + " places");
+    if (length < 0 || length > MaxArrayLength)
+        throw Failure(std::string(name) + " cannot have " + std::to_string(length) + " places");
     return static_cast<std::size_t>(length);
 }
 

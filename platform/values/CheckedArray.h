@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace blockwright {
@@ -9,7 +10,12 @@ namespace blockwright {
 /// Throws the `Failure` of an index outside the array called `name`.
 [[noreturn]] void FailOnIndex(const char* name, std::int64_t index, std::int64_t length);
 
-/// `length` as a vector's size; a negative one is a `Failure`.
+/// The most places that an array can have: the largest 32-bit count. A longer one is refused outright and not
+/// tried, for such an allocation would end the program and not just the operation.
+inline constexpr std::int64_t MaxArrayLength = std::numeric_limits<std::int32_t>::max();
+
+/// `length` as a vector's size. A negative one, or one beyond `MaxArrayLength`, is a `Failure` before
+/// anything is allocated.
 std::size_t CheckedLength(const char* name, std::int64_t length);
 
 /// `items[index]`; an index outside the vector called `name` is a `Failure`.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -121,6 +122,17 @@ TEST(ValueSet, TreatsItemNumberZeroLikeAnyOther) {
     EXPECT_FALSE(set.Contains(3));
     EXPECT_EQ(set.Alist.NoOfItems, 2);
     EXPECT_THROW(set.AddItem(4), Failure);
+}
+
+TEST(ValueSet, RefusesACapacityBeyondThirtyTwoBitsBeforeAllocating) {
+    // The largest capacity allowed, 2^31 - 1, is not tried: it would take gigabytes.
+    for (const std::int64_t capacity :
+         {std::int64_t{-1}, std::int64_t{1} << 31, std::numeric_limits<std::int64_t>::max()}) {
+        EXPECT_THROW(UniqueLongArrayLisst{capacity}, Failure) << capacity;
+    }
+    UniqueLongArrayLisst small(2);
+    small.FillThisList();
+    EXPECT_EQ(small.Alist.NoOfItems, 2);
 }
 
 TEST(ChainedPool, KeepsTheOrderThatTheCallerBuilds) {

@@ -54,6 +54,12 @@ struct EmptyWorld : StartedPuzzle {
     }
 };
 
+TEST(GridWorld, RefusesAUnitCapacityBeyondThirtyTwoBitsBeforeAllocating) {
+    StartedPuzzle puzzle;
+    for (const std::int64_t capacity : {std::int64_t{-1}, std::int64_t{1} << 31})
+        EXPECT_THROW(PuzzleGOWorld(puzzle.creator, 400, 3, 400, capacity), Failure) << capacity;
+}
+
 TEST(Placement, PrefersTheSideAlongTheLongerAxis) {
     const int cases[][3] = {{3, 2, 0}, {-3, 2, 2}, {2, 3, 1}, {2, -3, 3}, {2, 2, 0}, {-2, -2, 2}, {0, 0, 0}};
     for (const auto& [x, z, side] : cases)
