@@ -50,9 +50,15 @@ MeshPtr AsTriangle(const RenderMesh& face, VertexPair coincident) {
 }  // namespace
 
 std::array<int, 2> FreeAxes(int edge) {
+    std::array<int, 2> axes = DragPlaneAxes(edge);
+    std::ranges::sort(axes);
+    return axes;
+}
+
+std::array<int, 2> DragPlaneAxes(int edge) {
     const auto [first, second] = MPCornerPtNos.at(edge);
     const Vec3 along = UnitCorners[second] - UnitCorners[first];
-    if (along.x != 0) return {1, 2};
+    if (along.x != 0) return {2, 1};
     if (along.y != 0) return {0, 2};
     return {0, 1};
 }

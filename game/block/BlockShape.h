@@ -59,8 +59,13 @@ inline constexpr std::array<std::array<std::array<int, 3>, 2>, NoOfBlockFaces> R
 }};
 
 /// The two axes, in ascending order, along which an edge can be dragged: those that it does not run along
-/// in a new block.
+/// in a new block. A stretch tries its snap points along them in this order.
 std::array<int, 2> FreeAxes(int edge);
+
+/// The same two axes in the order in which they span the edge's drag plane: z then y for an edge along x,
+/// x then z along y, x then y along z. The order decides only which way the plane's normal points, not where
+/// the pointer meets the plane.
+std::array<int, 2> DragPlaneAxes(int edge);
 
 /// The point by which an edge is dragged: its middle.
 Vec3 GripOf(const BlockCorners& corners, int edge);

@@ -21,7 +21,7 @@ void ReshapableGO::ChooseGrip(const Ray& ray) {
     ClosestMPNo = *edge;
     CornerPtsBaseLocation = CornerV3;
     PrevSnapPoint = GripOf(CornerV3, ClosestMPNo);
-    const auto [firstAxis, secondAxis] = FreeAxes(ClosestMPNo);
+    const auto [firstAxis, secondAxis] = DragPlaneAxes(ClosestMPNo);
     GripBasePts = {PrevSnapPoint, PrevSnapPoint + Axes[firstAxis], PrevSnapPoint + Axes[secondAxis]};
 }
 
