@@ -19,7 +19,9 @@ protected:
     void Append(std::int64_t entry) { LinkAfter(entry, LastEntry); }
     void LinkAfter(std::int64_t entry, std::int64_t previous);
     void LinkBefore(std::int64_t entry, std::int64_t next);
-    /// The entry keeps its own `Parent` and `Child`, so a walk that stands on it can go on.
+    /// The entry keeps its own `Parent` and `Child`, but they are stale and may lead anywhere. So a walk that
+    /// stands on it cannot go on: moving the pointer on from there (`IncrPointer`, `MoveNextPointer`) is a
+    /// `Failure`.
     void Unlink(std::int64_t entry);
 
 private:
