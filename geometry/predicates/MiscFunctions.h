@@ -97,7 +97,8 @@ public:
     /// The same, but false and zero for a parallel line. `IgnoreLineEndPts` has no effect.
     static bool TrianglePlaneIntersectionBoolNoParallel(const Triangle& TriangleVects, Vec3 P1, Vec3 P2,
                                                         Vec3& IntPt, bool IgnoreLineEndPts);
-    /// The foot of `Pt` on the endless line.
+    /// The foot of `Pt` on the endless line. `Pt` itself when the line has no length, or when the line's
+    /// length times the point's distance from it is below 1e-6.
     static Vec3 PtLineClosestPt(Vec3 Pt, Vec3 SPt, Vec3 EPt);
     /// The distance to that foot. `ClosestPt` has no effect.
     static double PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 ClosestPt);

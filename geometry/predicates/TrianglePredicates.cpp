@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/predicates/MiscFunctions.h"
+#include "geometry/predicates/PreciseVec3.h"
 #include "geometry/predicates/SideSearch.h"
 #include "geometry/predicates/TriangleParts.h"
 #include "geometry/predicates/Winding.h"
@@ -55,10 +56,10 @@ bool MiscFunctions::TrianglePlaneIntersectionBoolNoParallel(const Triangle& Tria
 
 Vec3 MiscFunctions::PtLineClosestPt(Vec3 Pt, Vec3 SPt, Vec3 EPt) {
     constexpr double OnLineTolerance = 1e-6;
-    const Vec3 across = GetNormal(SPt, Pt, EPt);
-    if (Length(across) < OnLineTolerance) return Pt;
-    const Vec3 awayFromLine = Cross(EPt - SPt, across);
-    return TrianglePlaneIntersection({EPt, SPt, SPt + across}, Pt, Pt + awayFromLine, false);
+    if (Length(GetNormal(SPt, Pt, EPt)) < OnLineTolerance) return Pt;
+    // By projection on the line, which holds however close the point is to it.
+    const PreciseVec3 along = Towards(SPt, EPt);
+    return Rounded(Precise(SPt) + along * (Dot(Towards(SPt, Pt), along) / Dot(along, along)));
 }
 
 double MiscFunctions::PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 /*ClosestPt*/) {

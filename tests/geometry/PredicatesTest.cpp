@@ -152,6 +152,19 @@ TEST(TrianglePredicates, MeetLines) {
     EXPECT_TRUE(Near(at, {}) && Near(other, {0, 2, 0})) << "parallel lines: the first start and its foot";
 }
 
+TEST(TrianglePredicates, FindTheFootOfAPointCloseToALine) {
+    // A line 0.75 long from (5, 5, 5); the point lies `offset` from the foot (5.125, 5.25, 5.25), across it.
+    const Vec3 start{5, 5, 5};
+    const Vec3 end{5.25f, 5.5f, 5.5f};
+    const Vec3 foot{5.125f, 5.25f, 5.25f};
+    const Vec3 across = Normalised({2, -1, 0});
+    for (const float offset : {0.3f, 0.01f, 0.0005f, 0.00005f, 0.0f}) {
+        const Vec3 point = foot + across * offset;
+        EXPECT_TRUE(Near(MF::PtLineClosestPt(point, start, end), foot, 1e-5f)) << offset;
+        EXPECT_NEAR(MF::PtLineDist(point, start, end, {}), offset, 1e-6) << offset;
+    }
+}
+
 TEST(TrianglePredicates, FindTheNearestPoint) {
     Closest c;
     EXPECT_TRUE(MF::PtIsInsideTriangleSamePlane(Corner, AxisX, c.Point, c.No, c.Distance));
