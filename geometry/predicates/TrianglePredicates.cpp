@@ -68,19 +68,26 @@ double MiscFunctions::PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 /*ClosestPt*/
 
 double MiscFunctions::RayRayDist(Vec3 PtA, Vec3 PtB, Vec3 Pt1, Vec3 Pt2, Vec3& IntPtA, Vec3& IntPt1) {
     constexpr double ParallelTolerance = 1e-4;
-    const Vec3 acrossBoth = Cross(PtB - PtA, Pt2 - Pt1);
+    const PreciseVec3 alongA = Towards(PtA, PtB);
+    const PreciseVec3 along1 = Towards(Pt1, Pt2);
+    const PreciseVec3 acrossBoth = Cross(alongA, along1);
     if (Length(acrossBoth) < ParallelTolerance) {
         IntPtA = PtA;
         IntPt1 = PtLineClosestPt(PtA, Pt1, Pt2);
-    } else {
-        // Slide the second line into the plane that holds the first, cross them there, and slide back.
-        const Triangle plane{PtA, PtB, PtA + Cross(PtB - PtA, acrossBoth)};
-        const Vec3 slid1 = TrianglePlaneIntersection(plane, Pt1, Pt1 + acrossBoth, false);
-        const Vec3 slid2 = TrianglePlaneIntersection(plane, Pt2, Pt2 + acrossBoth, false);
-        IntPtA = GetIntPtAtSamePlane(PtA, PtB, slid1, slid2);
-        IntPt1 = IntPtA + (Pt1 - slid1);
+        return Distance(IntPtA, IntPt1);
     }
-    return Distance(IntPtA, IntPt1);
+    // The join of the nearest points is perpendicular to both lines. Those two conditions, solved for the
+    // positions along the lines by Cramer's rule, have the determinant |alongA x along1|^2, which the
+    // parallel test keeps clear of zero.
+    const PreciseVec3 between = Towards(PtA, Pt1);
+    const double determinant = Dot(acrossBoth, acrossBoth);
+    const PreciseVec3 nearestA =
+        Precise(PtA) + alongA * (Dot(Cross(between, along1), acrossBoth) / determinant);
+    const PreciseVec3 nearest1 =
+        Precise(Pt1) + along1 * (Dot(Cross(between, alongA), acrossBoth) / determinant);
+    IntPtA = Rounded(nearestA);
+    IntPt1 = Rounded(nearest1);
+    return Length(nearest1 - nearestA);
 }
 
 bool MiscFunctions::LineSegmentTriangleCheck3d(const Triangle& TriangleVects, Vec3 P1, Vec3 P2,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/predicates/MiscFunctions.h"
+#include "geometry/predicates/PreciseVec3.h"
 #include "geometry/predicates/Segment.h"
 #include "platform/Failure.h"
 #include "tests/support/Expectations.h"
@@ -32,6 +33,16 @@ struct Closest {
     int No = 0;
     float Distance = -1;
 };
+
+/// Measured in double, so that it tells a point of the line from one a rounding away.
+double DistanceFromLine(Vec3 point, Vec3 start, Vec3 end) {
+    const PreciseVec3 along = Towards(start, end);
+    return Length(Cross(along, Towards(start, point))) / Length(along);
+}
+
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool IsInsideLoops(const std::vector<Points>& loops, Vec3 point, Closest& closest) {
     Points starts;
@@ -162,6 +173,53 @@ TEST(TrianglePredicates, FindTheFootOfAPointCloseToALine) {
         const Vec3 point = foot + across * offset;
         EXPECT_TRUE(Near(MF::PtLineClosestPt(point, start, end), foot, 1e-5f)) << offset;
         EXPECT_NEAR(MF::PtLineDist(point, start, end, {}), offset, 1e-6) << offset;
+    }
+}
+
+TEST(TrianglePredicates, FindTheClosestApproachOfNearlyParallelLines) {
+    // Two lines near (5, 5, 5) whose closest points are `Offset` apart. Each is given by a point that lies
+    // `StartA` or `Start1` along it from its closest point, and the point one further.
+    const struct {
+        const char* Name;
+        double StartA, Start1, Offset;
+    } layouts[] = {
+        {"apart, given by their closest points", 0, 0, 0.25},
+        {"apart, given by other points", -1, 2, 0.25},
+        {"a hair apart", 0, 0, 0.0005},
+        {"a hair apart, given by other points", 1, -2, 0.0005},
+        {"crossing", -1, 2, 0},
+    };
+    const PreciseVec3 closestA{5, 5, 5};
+    const PreciseVec3 alongA{1.0 / 3, 2.0 / 3, 2.0 / 3};
+    const PreciseVec3 across = PreciseVec3{2, -1, 0} * (1 / std::sqrt(5.0));
+    const PreciseVec3 turnedTo = Cross(alongA, across);
+    constexpr double LeastAngle = 1e-6;
+    constexpr double GreatestAngle = 2e-3;
+    constexpr double LargestParallelAngle = 9e-5;
+    constexpr double OnLineTolerance = 1e-5;
+    constexpr double DistanceTolerance = 1e-3;
+
+    for (const auto& [name, startA, start1, offset] : layouts) {
+        int wrong = 0;
+        double firstWrongAngle = 0;
+        for (int step = 1; step * LeastAngle <= GreatestAngle; ++step) {
+            const double angle = step * LeastAngle;
+            const PreciseVec3 along1 = alongA * std::cos(angle) + turnedTo * std::sin(angle);
+            const Vec3 ptA = Rounded(closestA + alongA * startA);
+            const Vec3 ptB = Rounded(closestA + alongA * (startA + 1));
+            const Vec3 pt1 = Rounded(closestA + across * offset + along1 * start1);
+            const Vec3 pt2 = Rounded(closestA + across * offset + along1 * (start1 + 1));
+            Vec3 onA;
+            Vec3 on1;
+            const double distance = MF::RayRayDist(ptA, ptB, pt1, pt2, onA, on1);
+            const bool right = std::isfinite(distance) && IsFinite(onA) && IsFinite(on1) &&
+                               DistanceFromLine(onA, ptA, ptB) < OnLineTolerance &&
+                               DistanceFromLine(on1, pt1, pt2) < OnLineTolerance &&
+                               std::abs(distance - offset) < DistanceTolerance &&
+                               (angle > LargestParallelAngle || onA == ptA);
+            if (!right && wrong++ == 0) firstWrongAngle = angle;
+        }
+        EXPECT_EQ(wrong, 0) << name << ", first at an angle of " << firstWrongAngle;
     }
 }
 
