@@ -11,7 +11,8 @@ namespace blockwright {
 [[noreturn]] void FailOnIndex(const char* name, std::int64_t index, std::int64_t length);
 
 /// The most places that an array can have: the largest 32-bit count. A longer one is refused outright and not
-/// tried, for such an allocation would end the program and not just the operation.
+/// tried, for its allocation could end the program and not just the operation. One near the limit may still
+/// run out of memory.
 inline constexpr std::int64_t MaxArrayLength = std::numeric_limits<std::int32_t>::max();
 
 /// `length` as a vector's size. A negative one, or one beyond `MaxArrayLength`, is a `Failure` before

@@ -16,8 +16,8 @@ int Sign(int value) {
 void PuzzleGOWorld::CreateGOWPathBetweenPUs(std::int64_t PUNo1, std::int64_t PUNo2, std::int64_t PathNo) {
     const GridStep departure = TakeSide(PUNo1, PUNo2, PathNo);
     const GridCell first = Unit(PUNo1).PGOWLoc.GroundAfter(departure);
-    const GridStep arrival = TakeSide(PUNo2, PUNo1, PathNo);
-    const RouteGoal goal{Unit(PUNo2).PGOWLoc.GroundAfter(arrival), -arrival};
+    const GridStep secondSide = TakeSide(PUNo2, PUNo1, PathNo);
+    const RouteGoal goal{Unit(PUNo2).PGOWLoc.GroundAfter(secondSide), -secondSide};
     Unit(PathNo).PGOWLoc = first;
 
     bool failed = false;

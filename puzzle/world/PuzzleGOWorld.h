@@ -111,12 +111,14 @@ private:
         GridStep onToUnit;
     };
 
-    /// `CreatePathCrawl` toward a goal.
+    /// `CreatePathCrawl` toward a goal, from the first cell of the route, reached by `departure`. The charge
+    /// is only read. When there is no way, `failed` is true and the route and the grid are as they were.
     void CrawlToGoal(std::int64_t pathNo, GridCell first, const RouteGoal& goal, GridStep departure,
                      bool& failed, int charge);
     /// A depth-first search from the route's last cell: short segments first, toward the target before away.
     bool Crawl(std::int64_t pathNo, const RouteGoal& goal, GridStep arrival, int charge);
     /// Lays a segment, which must end on free ground, and crawls on. Takes it back if that leads nowhere.
+    /// A segment that would reach the target from the goal's unit is not tried.
     bool TrySegment(std::int64_t pathNo, const RouteGoal& goal, GridStep direction, int length, int charge);
     /// Adds the cell, or else the one above it, to the route. False when both are taken.
     bool Claim(std::int64_t pathNo, GridCell ground);

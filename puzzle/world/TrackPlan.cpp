@@ -33,9 +33,10 @@ std::vector<PosDir> PlanTrack(GridCell firstUnit, std::span<const GridCell> rout
     std::vector<PosDir> joints;
     const PosDir start = Crossing(firstUnit, route.front(), cellSize);
     // When the first cell is an overpass, the track climbs to it from the middle of the unit's own cell. That
-    // ramp is twice as steep as the others, which each take a whole cell: here a whole cell would be the
-    // unit's, through which other paths of the unit may climb too, and two such ramps would cross. Half a
-    // cell keeps each track to the half of the unit's cell that faces its path.
+    // ramp is twice as steep as the others, which each take a whole cell; but it cannot climb in the first
+    // cell, over which it must run level, and a climb over the whole of the unit's cell would begin at the
+    // unit's far side, where another track of the unit may begin, and would cross any other such climb. Half
+    // a cell keeps each track to the half of the unit's cell that faces its path.
     if (route.front().level != firstUnit.level)
         Append(joints, {Centre(firstUnit, cellSize), start.Direction});
     Append(joints, start);
