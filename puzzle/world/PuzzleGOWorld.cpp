@@ -79,8 +79,10 @@ void PuzzleGOWorld::LayNextPath() {
 
     const std::int64_t first = unit.Connections[PuzzleUnitCls::TowardStart].ConnectedToPU;
     const std::int64_t second = unit.Connections[PuzzleUnitCls::TowardEnd].ConnectedToPU;
-    if (std::ranges::count(UnplacedUnits, first) + std::ranges::count(UnplacedUnits, second) > 0) {
-        UnlaidPaths.push_back(unitNo);  // A unit without a cell has no side for the path to leave by.
+    // Placement is over, so a unit that has not had its turn has no cell, nor a side for the path to leave
+    // by.
+    if (!PUNoAlreadyAnalyzed[first] || !PUNoAlreadyAnalyzed[second]) {
+        UnlaidPaths.push_back(unitNo);
         return;
     }
     CreateGOWPathBetweenPUs(first, second, unitNo);

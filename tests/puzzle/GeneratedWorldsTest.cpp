@@ -70,37 +70,37 @@ private:
         EXPECT_TRUE(areNeighbours(previous, CellAtEnd(pathNo, 1)));
     }
 
-    /// The two edges of the channel's floor, at the start (0) or the end (1) of a stretch.
-    static std::pair<Vec3, Vec3> FloorEdges(const RenderMesh& stretch, int end) {
-        const int first = 2 * VerticesPerTrackFace + end * (VerticesPerTrackFace - 2);
-        return {stretch.Vertices.at(first), stretch.Vertices.at(first + 1)};
-    }
-
-    /// The floor of a stretch, row by row along it: the middle of the floor and the way across it.
+    /// The two edges of the channel's floor, row by row along a stretch.
     static std::vector<std::pair<Vec3, Vec3>> FloorRows(const RenderMesh& stretch) {
         std::vector<std::pair<Vec3, Vec3>> rows;
-        for (int vertex = 2 * VerticesPerTrackFace; vertex < 3 * VerticesPerTrackFace; vertex += 2) {
-            const Vec3 left = stretch.Vertices.at(vertex);
-            const Vec3 right = stretch.Vertices.at(vertex + 1);
-            rows.emplace_back((left + right) / 2, left - right);
-        }
+        for (int vertex = 2 * VerticesPerTrackFace; vertex < 3 * VerticesPerTrackFace; vertex += 2)
+            rows.emplace_back(stretch.Vertices.at(vertex), stretch.Vertices.at(vertex + 1));
         return rows;
     }
+
+    /// The two edges of the channel's floor, at the start (0) or the end (1) of a stretch.
+    static std::pair<Vec3, Vec3> FloorEdges(const RenderMesh& stretch, int end) {
+        const std::vector<std::pair<Vec3, Vec3>> rows = FloorRows(stretch);
+        return end == 0 ? rows.front() : rows.back();
+    }
+
+    static Vec3 MiddleOf(std::pair<Vec3, Vec3> edges) { return (edges.first + edges.second) / 2; }
 
     /// A stretch goes on along its way from row to row, and keeps its floor the same way round: it never
     /// turns back or over. It ends heading for `ahead`.
     static testing::AssertionResult RunsOnward(const RenderMesh& stretch, Vec3 ahead) {
-        const auto forwardOf = [](Vec3 across) { return Cross(AxisY, across); };
+        const auto acrossOf = [](std::pair<Vec3, Vec3> edges) { return edges.first - edges.second; };
+        const auto forwardOf = [&](std::pair<Vec3, Vec3> edges) { return Cross(AxisY, acrossOf(edges)); };
         const std::vector<std::pair<Vec3, Vec3>> rows = FloorRows(stretch);
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            const auto& [from, acrossFrom] = rows[i - 1];
-            const auto& [to, acrossTo] = rows[i];
-            if (Dot(acrossFrom, acrossTo) <= 0) return testing::AssertionFailure() << "turns over at " << to;
-            if (Dot(to - from, forwardOf(acrossFrom)) <= 0)
+            const Vec3 to = MiddleOf(rows[i]);
+            if (Dot(acrossOf(rows[i - 1]), acrossOf(rows[i])) <= 0)
+                return testing::AssertionFailure() << "turns over at " << to;
+            if (Dot(to - MiddleOf(rows[i - 1]), forwardOf(rows[i - 1])) <= 0)
                 return testing::AssertionFailure() << "turns back at " << to;
         }
-        const auto& [end, across] = rows.back();
-        if (Dot(ahead - end, forwardOf(across)) <= 0)
+        const Vec3 end = MiddleOf(rows.back());
+        if (Dot(ahead - end, forwardOf(rows.back())) <= 0)
             return testing::AssertionFailure() << "ends at " << end << " heading away from " << ahead;
         return testing::AssertionSuccess();
     }
@@ -125,17 +125,16 @@ private:
             EXPECT_TRUE(Near(FloorEdges(*track[i], 0).second, FloorEdges(*track[i - 1], 1).second, Gap));
         }
 
-        const auto middle = [](std::pair<Vec3, Vec3> edges) { return (edges.first + edges.second) / 2; };
         const std::vector<GridCell>& route = World().Routes[pathNo];
         const GridCell firstUnit = CellAtEnd(pathNo, 0);
         const bool startsWithARamp = route.front().level == GridCell::Overpass;
-        EXPECT_TRUE(Near(middle(FloorEdges(*track.front(), 0)),
+        EXPECT_TRUE(Near(MiddleOf(FloorEdges(*track.front(), 0)),
                          GroundBetween(firstUnit, startsWithARamp ? firstUnit : route.front()), Gap));
-        EXPECT_TRUE(Near(middle(FloorEdges(*track.back(), 1)),
+        EXPECT_TRUE(Near(MiddleOf(FloorEdges(*track.back(), 1)),
                          GroundBetween(route.back(), CellAtEnd(pathNo, 1)), Gap));
         for (std::size_t i = 0; i < track.size(); ++i) {
-            const Vec3 ahead =
-                i + 1 < track.size() ? middle(FloorEdges(*track[i + 1], 1)) : CentreOf(CellAtEnd(pathNo, 1));
+            const Vec3 ahead = i + 1 < track.size() ? MiddleOf(FloorEdges(*track[i + 1], 1))
+                                                    : CentreOf(CellAtEnd(pathNo, 1));
             EXPECT_TRUE(RunsOnward(*track[i], ahead)) << "stretch " << i;
         }
         ExpectLevelOverpasses(pathNo);
@@ -149,8 +148,7 @@ private:
         for (const GridCell cell : World().Routes[pathNo]) {
             const GridCell below{cell.x, GridCell::Ground, cell.z};
             if (cell.level != GridCell::Overpass || World().OccupyingPU[below] == pathNo) continue;
-            const Vec3 centre{static_cast<float>(cell.x) * size.x, size.y,
-                              static_cast<float>(cell.z) * size.z};
+            const Vec3 centre = CentreOf(cell);
             for (const MeshPtr& stretch : tracks_.at(pathNo)) {
                 for (const Vec3 vertex : stretch->Vertices) {
                     const bool isAbove = std::abs(vertex.x - centre.x) < size.x / 2 - Margin &&
