@@ -12,12 +12,18 @@ class CollectionV2NodeLinkForobj3d;
 /// outlines and no scene objects.
 class Obj3dMiscFunctions {
 public:
-    /// The union of two closed solids, wound outward, whose outlines are defined. `AddInstead` has no effect.
-    /// A solid wound inward is a `Failure`.
+    /// The union of two solids whose outlines are defined. `AddInstead` has no effect.
+    ///
+    /// Each operand must be closed and wound outward, with flat faces, finite coordinates and no surface
+    /// that crosses itself, and must lie where the tolerances hold: within about a hundred cells of the
+    /// origin, where a float's rounding stays far below them. A coordinate that is not finite, a face whose
+    /// triangles do not lie in one plane, and a solid wound inward are a `Failure`; a surface that crosses
+    /// itself is not detected.
     ///
     /// The result is closed, has one mesh for each plane and facing, wound outward, and has a vertex only
     /// where some face has a corner. Faces that are glued together vanish. Where that cannot be had, because
-    /// a capacity runs out (see Limits.h) or a detail is as small as the tolerances, it is a `Failure`.
+    /// a capacity runs out (see Limits.h) or a detail is as small as the tolerances, it is a `Failure`; so is
+    /// a result that is not closed, or whose volume no union of the two could have.
     static std::unique_ptr<Obj3dCls> SubtObj3dV2(const Obj3dCls& O3d1, const Obj3dCls& O3d2, bool AddInstead);
 
     /// True when the solids, whose outlines are defined, have the same shape at the same place, to 0.001.

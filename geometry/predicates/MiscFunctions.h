@@ -102,9 +102,10 @@ public:
     static Vec3 PtLineClosestPt(Vec3 Pt, Vec3 SPt, Vec3 EPt);
     /// The distance to that foot. `ClosestPt` has no effect.
     static double PtLineDist(Vec3 Pt, Vec3 SPt, Vec3 EPt, Vec3 ClosestPt);
-    /// The distance between two endless lines, and the point of each that is nearest to the other. Lines
-    /// whose directions have a cross product shorter than 1e-4 count as parallel: then `IntPtA` is `PtA`, and
-    /// `IntPt1` its foot on the second line.
+    /// The distance between two endless lines, and the point of each that is nearest to the other. The lines
+    /// count as parallel when the cross product of `PtB` - `PtA` and `Pt2` - `Pt1`, unnormalised, is shorter
+    /// than 1e-4, so two short lines count as parallel at any angle. Then `IntPtA` is `PtA`, and `IntPt1` its
+    /// foot on the second line; a second line without length gives `PtA` itself as `IntPt1`.
     static double RayRayDist(Vec3 PtA, Vec3 PtB, Vec3 Pt1, Vec3 Pt2, Vec3& IntPtA, Vec3& IntPt1);
     /// True when the segment passes through the triangle or within `ToleranceVar` of a side.
     /// `IgnoreLineEndPts` leaves out an end of the segment that rests on a side. Beware that a parallel

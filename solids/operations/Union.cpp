@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
-#include "geometry/predicates/PreciseVec3.h"
 #include "solids/Limits.h"
 #include "solids/Obj3dCls.h"
 #include "solids/flat/Seams.h"
+#include "solids/operations/UnionChecks.h"
 
 namespace blockwright {
 namespace {
@@ -30,14 +29,6 @@ struct JoinedFace {
     MeshPtr Mesh;
     Vec3 Facing;
 };
-
-/// Inside out, a solid would have its inside taken for its outside by every test of a point against it.
-void RequireWoundOutward(const Obj3dCls& solid) {
-    double sixTimesVolume = 0;
-    for (const auto& [a, b, c] : solid.AllTriangles())
-        sixTimesVolume += Dot(Precise(a), Cross(Precise(b), Precise(c)));
-    if (sixTimesVolume < 0) throw Failure("A solid to join is wound inward");
-}
 
 void AddCutFaces(const Obj3dCls& solid, const Obj3dCls& cutter, Faces& faces) {
     // A copy has the room of the outline that it copies. It is used again while that stays the same, since
@@ -129,22 +120,14 @@ std::unique_ptr<Obj3dCls> SolidOf(std::span<const JoinedFace> joined) {
     return solid;
 }
 
-void RequireClosed(const Obj3dCls& solid) {
-    std::vector<Segment> sides;
-    for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
-        std::ranges::copy(BoundaryOf(solid.Mesh(face)), std::back_inserter(sides));
-    }
-    if (!SidesCancel(sides, SameNodeDistance, TouchDistance)) throw Failure("The union is not closed");
-}
-
 }  // namespace
 
 std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, const Obj3dCls& O3d2,
                                                           bool /*AddInstead*/) {
     const std::int64_t roomForFaces = O3d1.MeshArr.Length();
     RequireAtMost(roomForFaces, O3d2.NoOfMeshAdded, "faces in the solid that is joined on");
-    RequireWoundOutward(O3d1);
-    RequireWoundOutward(O3d2);
+    const OperandMeasures first = MeasureOperand(O3d1);
+    const OperandMeasures second = MeasureOperand(O3d2);
     Faces faces;
     AddCutFaces(O3d1, O3d2, faces);
     AddCutFaces(O3d2, O3d1, faces);
@@ -162,6 +145,7 @@ std::unique_ptr<Obj3dCls> Obj3dMiscFunctions::SubtObj3dV2(const Obj3dCls& O3d1, 
 
     std::unique_ptr<Obj3dCls> result = SolidOf(joined);
     RequireClosed(*result);
+    RequireVolumeOfAUnion(first, second, *result);
     return result;
 }
 

@@ -66,7 +66,10 @@ TEST(Pool, GivingBackANumberNotInUseChangesNothing) {
 TEST(ItemStore, KnowsOnlyStoredNumbersAndKeepsObjectsInPlaceAfterACopy) {
     ItemStore<int> store("A store", 3);
     store.Put(2, 20);
-    for (const int missing : {-1, 1, 3}) EXPECT_THROW(store[missing], Failure);
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t missing :
+         {std::int64_t{-1}, std::int64_t{1}, std::int64_t{3}, Limits::min(), Limits::max()})
+        EXPECT_THROW(store[missing], Failure) << missing;
 
     ItemStore<int> copy = store;
     const int* first = &copy[2];

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "game/block/Join.h"
 #include "platform/services/SeededRandom.h"
+#include "solids/operations/UnionChecks.h"
 #include "tests/support/Measures.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/Shapes.h"
@@ -103,6 +105,88 @@ TEST(Union, RefusesRatherThanReturnAWrongSolid) {
     EXPECT_THROW(OMF::SubtObj3dV2(*box, *lidless, true), Failure);
     EXPECT_THROW(OMF::SubtObj3dV2(*box, *OMF::CopyO3d(*box), true), Failure) << "no outlines";
     EXPECT_THROW(OMF::SubtObj3dV2(*box, *BoxSolid({3, 1, 1}, {2, 0, 0}), true), Failure) << "inside out";
+}
+
+/// The block's solid as the game joins it: collapsed faces deleted and outlines defined.
+std::shared_ptr<Obj3dCls> JoinableBlock(BlockCorners corners, Vec3 offset = {}) {
+    for (Vec3& corner : corners) corner = corner + offset;
+    std::shared_ptr<Obj3dCls> block = BuildBlockSolid(corners);
+    DeleteCollapsedFaces(*block);
+    block->DefineEdges();
+    return block;
+}
+
+/// The same surface as one mesh.
+std::shared_ptr<Obj3dCls> AllFacesInOneMesh(const Obj3dCls& solid) {
+    std::vector<PlacedMesh> faces;
+    for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) faces.push_back({solid.MeshArr[face]});
+    return SheetOf({CombineMeshes(faces)});
+}
+
+TEST(Union, RefusesWhatItWouldJoinWrong) {
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const auto nothing = std::make_shared<Obj3dCls>();
+    // A block that a player can make, a square pyramid lying on its side.
+    const BlockCorners pyramid = Block("032 111 231 032 032 112 232 032");
+    const BlockCorners slab = BoxCorners({1, 1, 2}, {3, 3, 3});
+    const Vec3 farAway{1e7f, 1e7f, 1e7f};
+    const std::shared_ptr<Obj3dCls> sixFacesInOneMesh = AllFacesInOneMesh(*BoxSolid({}, {1, 1, 1}));
+    const struct {
+        const char* Name;
+        std::shared_ptr<Obj3dCls> First, Second;
+    } cases[] = {
+        {"a coordinate that is not a number", BoxSolid({notANumber, 0, 0}, {notANumber, 1, 1}), nothing},
+        {"a box so large that a float cannot hold its diagonal", BoxSolid({}, {2e19f, 2e19f, 2e19f}),
+         nothing},
+        {"a block far away", JoinableBlock(pyramid, farAway), nothing},
+        {"a block far away, and one in the space", JoinableBlock(pyramid, farAway), JoinableBlock(slab)},
+        {"a block a tenth as far", JoinableBlock(pyramid, farAway / 10), JoinableBlock(slab)},
+        {"a block a hundredth as far", JoinableBlock(pyramid, farAway / 100), JoinableBlock(slab)},
+        {"six faces in one mesh", sixFacesInOneMesh, nothing},
+        {"six faces in one mesh, and a box beside", sixFacesInOneMesh, BoxSolid({2, 0, 0}, {3, 1, 1})},
+    };
+    for (const auto& [name, first, second] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(OMF::SubtObj3dV2(*first, *second, true), Failure);
+        EXPECT_THROW(OMF::SubtObj3dV2(*second, *first, true), Failure);
+    }
+}
+
+TEST(Union, RefusesAResultWhoseVolumeNoUnionOfItsSolidsCanHave) {
+    const auto measure = [](Vec3 low, Vec3 high) { return MeasureOperand(*BoxSolid(low, high)); };
+    const OperandMeasures cell = measure({0, 0, 0}, {1, 1, 1});
+    const OperandMeasures overlapping = measure({0.5f, 0, 0}, {1.5f, 1, 1});
+    const OperandMeasures inside = measure({0.25f, 0.25f, 0.25f}, {0.75f, 0.75f, 0.75f});
+    const OperandMeasures apart = measure({2, 0, 0}, {3, 1, 1});
+    const OperandMeasures nothing = MeasureOperand(Obj3dCls{});
+    // The margin is a thousandth of the two areas: 0.012 for two cells, less with one inside.
+    const struct {
+        const char* Name;
+        OperandMeasures Other;
+        float Length;  ///< Of a box that stands for the result, one cell wide and high.
+        bool IsRefused;
+    } cases[] = {
+        {"overlapping by half, as much as they can share", overlapping, 1.5f, false},
+        {"overlapping by half, less", overlapping, 1.48f, true},
+        {"overlapping by half, as much as both", overlapping, 2, false},
+        {"overlapping by half, more than both", overlapping, 2.02f, true},
+        {"one inside, as much as the larger", inside, 1, false},
+        {"one inside, less than the larger", inside, 0.98f, true},
+        {"apart, within the margin of both", apart, 1.995f, false},
+        {"apart, less than both", apart, 1.98f, true},
+        {"and nothing, as much as the one", nothing, 1, false},
+        {"and nothing, less than the one", nothing, 0.98f, true},
+    };
+    for (const auto& [name, other, length, isRefused] : cases) {
+        SCOPED_TRACE(name);
+        const auto result = BoxSolid({}, {length, 1, 1});
+        if (isRefused) {
+            EXPECT_THROW(RequireVolumeOfAUnion(cell, other, *result), Failure);
+        } else {
+            EXPECT_NO_THROW(RequireVolumeOfAUnion(cell, other, *result));
+        }
+    }
+    EXPECT_NO_THROW(RequireVolumeOfAUnion(nothing, nothing, Obj3dCls{}));
 }
 
 TEST(Union, PastACapacityTheMainSolidStaysAsItWas) {
