@@ -1,11 +1,9 @@
 #include "platform/desktop/storage/SettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "platform/Failure.h"
-#include "platform/desktop/storage/DiskFiles.h"
 #include "platform/desktop/storage/SettingsText.h"
 
 namespace blockwright {
@@ -16,13 +14,14 @@ constexpr std::size_t LongestFile = 64 * 1024;
 /// Of a longer file only so much is kept that its replacement has room to grow.
 constexpr std::size_t KeptOfOversizedFile = LongestFile / 4;
 
-ParsedSettings ReadSettings(const std::filesystem::path& path) {
-    std::string text(LongestFile + 1, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(text.data(), std::ssize(text));
-    const auto length = static_cast<std::size_t>(file.gcount());
-    const bool oversized = length > LongestFile;
-    text.resize(oversized ? KeptOfOversizedFile : length);
+ParsedSettings ReadSettings(SettingsDisk& disk, const std::filesystem::path& path) {
+    std::string text;
+    try {
+        text = disk.Read(path, LongestFile + 1);
+    } catch (const Failure&) {
+    }
+    const bool oversized = text.size() > LongestFile;
+    if (oversized) text.resize(KeptOfOversizedFile);
 
     ParsedSettings parsed = ParseSettings(text);
     parsed.Damaged |= oversized;
@@ -31,12 +30,15 @@ ParsedSettings ReadSettings(const std::filesystem::path& path) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path, Clock& clock, DebugLog& log)
-    : path_(std::move(path)), clock_(clock), log_(log) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) return;
+SettingsFile::SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log)
+    : path_(std::move(path)), disk_(disk), clock_(clock), log_(log) {
+    try {
+        if (!disk_.Exists(path_)) return;
+    } catch (const Failure&) {
+        return;
+    }
 
-    ParsedSettings parsed = ReadSettings(path_);
+    ParsedSettings parsed = ReadSettings(disk_, path_);
     Values = std::move(parsed.Values);
     if (parsed.Damaged) {
         SetDamagedFileAside();
@@ -69,12 +71,13 @@ void SettingsFile::Set(const std::string& key, Value value, double delay) {
 void SettingsFile::SetDamagedFileAside() {
     const std::filesystem::path aside = path_.string() + ".damaged";
     std::error_code error;
-    std::filesystem::remove(aside, error);
     // A second name, or where the disk allows none a copy, leaves the readable keys in place until they are
     // saved anew: a kill in between must not lose them.
-    std::filesystem::create_hard_link(path_, aside, error);
-    if (error) std::filesystem::copy_file(path_, aside, error);
-    if (error) std::filesystem::rename(path_, aside, error);
+    try {
+        disk_.KeepCopy(path_, aside);
+    } catch (const Failure&) {
+        std::filesystem::rename(path_, aside, error);
+    }
     log_.Write("The settings file is damaged; what could be read is kept. See " +
                (error ? path_ : aside).string());
 }
@@ -82,7 +85,7 @@ void SettingsFile::SetDamagedFileAside() {
 void SettingsFile::Save() {
     saveAt_ = Never;
     try {
-        ReplaceFile(path_, FormatSettings(Values));
+        disk_.Replace(path_, FormatSettings(Values));
     } catch (const Failure& failure) {
         if (std::exchange(hasReportedFailure_, true)) return;
         log_.Write(std::string("The settings are not being saved. ") + failure.what());

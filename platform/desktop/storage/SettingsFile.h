@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/desktop/storage/SettingsDisk.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/MemorySettings.h"
@@ -18,7 +19,7 @@ public:
 
     /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged`, and replaced by what
     /// could be read of it.
-    SettingsFile(std::filesystem::path path, Clock& clock, DebugLog& log);
+    SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log);
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
     /// Saves what is still unsaved.
@@ -38,6 +39,7 @@ private:
     void Save();
 
     std::filesystem::path path_;
+    SettingsDisk& disk_;
     Clock& clock_;
     DebugLog& log_;
     double saveAt_ = Never;

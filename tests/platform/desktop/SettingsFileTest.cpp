@@ -13,7 +13,7 @@ namespace {
 
 class SettingsOnDisk : public testing::Test {
 protected:
-    SettingsFile Open(const std::string& name = "settings") { return {Folder / name, Time, Log}; }
+    SettingsFile Open(const std::string& name = "settings") { return {Folder / name, Disk, Time, Log}; }
 
     SettingValues Saved() const { return ParseSettings(Folder.Read("settings")).Values; }
 
@@ -29,6 +29,7 @@ protected:
     }
 
     ScratchFolder Folder;
+    SettingsDisk Disk;
     FakeClock Time;
     FakeLog Log;
 };
