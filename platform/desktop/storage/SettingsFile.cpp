@@ -14,12 +14,7 @@ constexpr std::size_t LongestFile = 64 * 1024;
 /// Of a longer file only so much is kept that its replacement has room to grow.
 constexpr std::size_t KeptOfOversizedFile = LongestFile / 4;
 
-ParsedSettings ReadSettings(SettingsDisk& disk, const std::filesystem::path& path) {
-    std::string text;
-    try {
-        text = disk.Read(path, LongestFile + 1);
-    } catch (const Failure&) {
-    }
+ParsedSettings ParseFileText(std::string text) {
     const bool oversized = text.size() > LongestFile;
     if (oversized) text.resize(KeptOfOversizedFile);
 
@@ -32,13 +27,21 @@ ParsedSettings ReadSettings(SettingsDisk& disk, const std::filesystem::path& pat
 
 SettingsFile::SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log)
     : path_(std::move(path)), disk_(disk), clock_(clock), log_(log) {
+    std::string text;
     try {
         if (!disk_.Exists(path_)) return;
-    } catch (const Failure&) {
+        text = disk_.Read(path_, LongestFile + 1);
+    } catch (const Failure& failure) {
+        // It may well hold the player's progress, readable again once the disk or its owner allows.
+        leavesFileAlone_ = true;
+        log_.Write(
+            std::string("The settings file cannot be read, so it is left as it is and play goes on with "
+                        "the defaults, unsaved. ") +
+            failure.what());
         return;
     }
 
-    ParsedSettings parsed = ReadSettings(disk_, path_);
+    ParsedSettings parsed = ParseFileText(std::move(text));
     Values = std::move(parsed.Values);
     if (parsed.Damaged) {
         SetDamagedFileAside();
@@ -65,7 +68,7 @@ void SettingsFile::SaveIfDue() {
 void SettingsFile::Set(const std::string& key, Value value, double delay) {
     if (HasKey(key) && Values[key] == value) return;
     Values[key] = value;
-    saveAt_ = std::min(saveAt_, clock_.Seconds() + delay);
+    if (!leavesFileAlone_) saveAt_ = std::min(saveAt_, clock_.Seconds() + delay);
 }
 
 void SettingsFile::SetDamagedFileAside() {

@@ -18,7 +18,8 @@ public:
     static constexpr double FloatDelay = 0.5;
 
     /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged`, and replaced by what
-    /// could be read of it.
+    /// could be read of it. One that is there but cannot be read is never written over: the values start
+    /// from their defaults and stay unsaved.
     SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log);
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -44,6 +45,7 @@ private:
     DebugLog& log_;
     double saveAt_ = Never;
     bool hasReportedFailure_ = false;
+    bool leavesFileAlone_ = false;  ///< The file is there, but could not be read.
 };
 
 }  // namespace blockwright
