@@ -73,16 +73,17 @@ void SettingsFile::Set(const std::string& key, Value value, double delay) {
 
 void SettingsFile::SetDamagedFileAside() {
     const std::filesystem::path aside = path_.string() + ".damaged";
-    std::error_code error;
     // A second name, or where the disk allows none a copy, leaves the readable keys in place until they are
-    // saved anew: a kill in between must not lose them.
+    // saved anew: a kill in between must not lose them. Without either, the file is their only copy and
+    // stays where it is, until a save replaces it whole.
     try {
         disk_.KeepCopy(path_, aside);
-    } catch (const Failure&) {
-        std::filesystem::rename(path_, aside, error);
+        log_.Write("The settings file is damaged; what could be read is kept. See " + aside.string());
+    } catch (const Failure& failure) {
+        log_.Write(std::string("The settings file is damaged; what could be read is kept, and the file stays "
+                               "where it is until they are saved, as no copy of it can be made. ") +
+                   failure.what());
     }
-    log_.Write("The settings file is damaged; what could be read is kept. See " +
-               (error ? path_ : aside).string());
 }
 
 void SettingsFile::Save() {

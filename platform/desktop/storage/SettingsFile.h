@@ -17,9 +17,9 @@ public:
     /// Seconds for which a changed float may go unsaved: a slider changes its float in every frame.
     static constexpr double FloatDelay = 0.5;
 
-    /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged`, and replaced by what
-    /// could be read of it. One that is there but cannot be read is never written over: the values start
-    /// from their defaults and stay unsaved.
+    /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged` where the disk allows
+    /// a second name or a copy, and replaced by what could be read of it. One that is there but cannot be
+    /// read is never written over: the values start from their defaults and stay unsaved.
     SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log);
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;

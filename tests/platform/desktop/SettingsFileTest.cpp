@@ -179,6 +179,24 @@ TEST_F(SettingsOnDisk, AFolderInTheFilesPlaceIsLeftAsItIs) {
         << testing::PrintToString(Log.Lines);
 }
 
+TEST_F(SettingsOnDisk, ADamagedFileOfWhichNoCopyCanBeMadeStaysUntilItIsSavedAnew) {
+    const std::string damaged = "Credits int 7\nA line that means nothing\n";
+    const SettingValues kept = {{"Credits", 7}};
+    Folder.Write("settings", damaged);
+    Faulty.Failing = {KeepCopy, Replace};
+    EXPECT_EQ(OpenOnFaultyDisk().Values, kept);
+    EXPECT_TRUE(Folder.Read("settings") == damaged);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "settings.damaged"));
+    ASSERT_EQ(Log.Lines.size(), 2u) << "One for the damage, one for the failed save";
+    EXPECT_NE(Log.Lines[0].find((Folder / "settings").string()), std::string::npos) << Log.Lines[0];
+
+    Faulty.Failing = {KeepCopy};
+    EXPECT_EQ(OpenOnFaultyDisk().Values, kept);
+    const ParsedSettings saved = ParseSettings(Folder.Read("settings"));
+    EXPECT_EQ(saved.Values, kept);
+    EXPECT_FALSE(saved.Damaged);
+}
+
 TEST(DiskFiles, WritesLinesOrFails) {
     const ScratchFolder folder;
     DiskFiles files;
