@@ -87,10 +87,11 @@ void SettingsFile::SetDamagedFileAside() {
 }
 
 void SettingsFile::Save() {
-    saveAt_ = Never;
     try {
         disk_.Replace(path_, FormatSettings(Values));
+        saveAt_ = Never;
     } catch (const Failure& failure) {
+        saveAt_ = clock_.Seconds() + RetryDelay;
         if (std::exchange(hasReportedFailure_, true)) return;
         log_.Write(std::string("The settings are not being saved. ") + failure.what());
     }

@@ -197,6 +197,42 @@ TEST_F(SettingsOnDisk, ADamagedFileOfWhichNoCopyCanBeMadeStaysUntilItIsSavedAnew
     EXPECT_FALSE(saved.Damaged);
 }
 
+TEST_F(SettingsOnDisk, AFailedSaveIsTriedAgainAfterAWhileAndWhenThePlayerQuits) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "when the player quits" : "after a while");
+        Log.Lines.clear();
+        Folder.Write("settings", "Credits int 7\nend\n");
+        Faulty.Failing = {Replace};
+        {
+            SettingsFile settings = OpenOnFaultyDisk();
+            settings.SetInt("Credits", 6);
+            settings.SaveIfDue();
+            Faulty.Failing.clear();
+            if (!quits) {
+                Time.Now += SettingsFile::RetryDelay;
+                settings.SaveIfDue();
+                EXPECT_EQ(Saved(), (SettingValues{{"Credits", 6}}));
+            }
+        }
+        EXPECT_EQ(Saved(), (SettingValues{{"Credits", 6}}));
+        EXPECT_EQ(Log.Lines.size(), 1u);
+    }
+}
+
+TEST_F(SettingsOnDisk, OnAFullDiskASaveIsTriedOnlyNowAndThenAndReportedOnce) {
+    constexpr int NoOfFrames = 60 * 12;
+    constexpr double LastFrame = (NoOfFrames - 1) / 60.0;
+    Faulty.Failing = {Replace};
+    SettingsFile settings = OpenOnFaultyDisk();
+    settings.SetInt("Credits", 6);
+    for (int frame = 0; frame < NoOfFrames; ++frame) {
+        Time.Now = frame / 60.0;
+        settings.SaveIfDue();
+    }
+    EXPECT_EQ(Faulty.NoOfReplaceTries, 1 + static_cast<int>(LastFrame / SettingsFile::RetryDelay));
+    EXPECT_EQ(Log.Lines.size(), 1u);
+}
+
 TEST(DiskFiles, WritesLinesOrFails) {
     const ScratchFolder folder;
     DiskFiles files;
