@@ -14,6 +14,7 @@ constexpr std::size_t LongestFile = 64 * 1024;
 /// Of a longer file only so much is kept that its replacement has room to grow.
 constexpr std::size_t KeptOfOversizedFile = LongestFile / 4;
 
+/// What the file's text holds. Text beyond `LongestFile` counts as damage.
 ParsedSettings ParseFileText(std::string text) {
     const bool oversized = text.size() > LongestFile;
     if (oversized) text.resize(KeptOfOversizedFile);

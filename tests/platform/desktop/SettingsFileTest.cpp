@@ -220,16 +220,17 @@ TEST_F(SettingsOnDisk, AFailedSaveIsTriedAgainAfterAWhileAndWhenThePlayerQuits) 
 }
 
 TEST_F(SettingsOnDisk, OnAFullDiskASaveIsTriedOnlyNowAndThenAndReportedOnce) {
-    constexpr int NoOfFrames = 60 * 12;
-    constexpr double LastFrame = (NoOfFrames - 1) / 60.0;
+    constexpr int FramesPerSecond = 60;
+    constexpr int NoOfFrames = 12 * FramesPerSecond;
+    constexpr double LastMoment = static_cast<double>(NoOfFrames - 1) / FramesPerSecond;
     Faulty.Failing = {Replace};
     SettingsFile settings = OpenOnFaultyDisk();
     settings.SetInt("Credits", 6);
     for (int frame = 0; frame < NoOfFrames; ++frame) {
-        Time.Now = frame / 60.0;
+        Time.Now = static_cast<double>(frame) / FramesPerSecond;
         settings.SaveIfDue();
     }
-    EXPECT_EQ(Faulty.NoOfReplaceTries, 1 + static_cast<int>(LastFrame / SettingsFile::RetryDelay));
+    EXPECT_EQ(Faulty.NoOfReplaceTries, 1 + static_cast<int>(LastMoment / SettingsFile::RetryDelay));
     EXPECT_EQ(Log.Lines.size(), 1u);
 }
 
