@@ -7,6 +7,7 @@
 #include "platform/desktop/sound/MixerAudio.h"
 #include "platform/desktop/storage/DiskFiles.h"
 #include "platform/desktop/storage/Folders.h"
+#include "platform/desktop/storage/SettingsDisk.h"
 #include "platform/desktop/storage/SettingsFile.h"
 #include "platform/desktop/window/Window.h"
 
@@ -24,7 +25,8 @@ struct Desktop::Parts {
     DiskFiles Files;
     Window MainWindow;
     Renderer Graphics;
-    SettingsFile Settings{UserDataFolder() / "settings.txt", Time, Log};
+    SettingsDisk Disk;
+    SettingsFile Settings{UserDataFolder() / "settings.txt", Disk, Time, Log};
     std::unique_ptr<AudioOutput> Audio = OpenAudioOutput(ProgramFolder() / "sounds", Time, Log);
 
     Parts(const std::string& title, WindowSize size) : MainWindow(title, size) {}

@@ -39,9 +39,16 @@ std::filesystem::path FindFontFile(const std::string& name) {
 
 Font::Font(Typeface face) {
     const FontChoice choice = ChoiceFor(face);
+    std::string unreadable;  // Of the best file that is there but could not be opened, which and why.
     for (const std::string& name : choice.FileNames) {
-        if (!font_) font_.reset(TTF_OpenFont(FindFontFile(name).c_str(), 16));
+        if (font_) break;
+        const std::filesystem::path file = FindFontFile(name);
+        if (file.empty()) continue;
+        font_.reset(TTF_OpenFont(file.c_str(), 16));
+        if (!font_ && unreadable.empty()) unreadable = file.string() + ": " + TTF_GetError();
     }
+    // Installing the package again would not mend a file that is there.
+    if (!font_ && !unreadable.empty()) throw Failure("A font file cannot be read: " + unreadable);
     if (!font_) {
         throw Failure("The font " + choice.FileNames.front() + " is missing: install the package " +
                       choice.Package);

@@ -13,7 +13,8 @@ namespace blockwright {
 /// One of the game's typefaces, from the fonts installed on the machine, at one size at a time.
 class Font {
 public:
-    /// A `Failure`, naming the package to install, when no font for the face is found.
+    /// A `Failure`, naming the package to install, when no font for the face is found; one naming the file
+    /// and saying why, when the files found cannot be read.
     explicit Font(Typeface face);
 
     /// The height of the em, in pixels.

@@ -1,11 +1,9 @@
 #include "platform/desktop/storage/SettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "platform/Failure.h"
-#include "platform/desktop/storage/DiskFiles.h"
 #include "platform/desktop/storage/SettingsText.h"
 
 namespace blockwright {
@@ -16,13 +14,10 @@ constexpr std::size_t LongestFile = 64 * 1024;
 /// Of a longer file only so much is kept that its replacement has room to grow.
 constexpr std::size_t KeptOfOversizedFile = LongestFile / 4;
 
-ParsedSettings ReadSettings(const std::filesystem::path& path) {
-    std::string text(LongestFile + 1, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(text.data(), std::ssize(text));
-    const auto length = static_cast<std::size_t>(file.gcount());
-    const bool oversized = length > LongestFile;
-    text.resize(oversized ? KeptOfOversizedFile : length);
+/// What the file's text holds. Text beyond `LongestFile` counts as damage.
+ParsedSettings ParseFileText(std::string text) {
+    const bool oversized = text.size() > LongestFile;
+    if (oversized) text.resize(KeptOfOversizedFile);
 
     ParsedSettings parsed = ParseSettings(text);
     parsed.Damaged |= oversized;
@@ -31,12 +26,23 @@ ParsedSettings ReadSettings(const std::filesystem::path& path) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path, Clock& clock, DebugLog& log)
-    : path_(std::move(path)), clock_(clock), log_(log) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) return;
+SettingsFile::SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log)
+    : path_(std::move(path)), disk_(disk), clock_(clock), log_(log) {
+    std::string text;
+    try {
+        if (!disk_.Exists(path_)) return;
+        text = disk_.Read(path_, LongestFile + 1);
+    } catch (const Failure& failure) {
+        // It may well hold the player's progress, readable again once the disk or its owner allows.
+        leavesFileAlone_ = true;
+        log_.Write(
+            std::string("The settings file cannot be read, so it is left as it is and play goes on with "
+                        "the defaults, unsaved. ") +
+            failure.what());
+        return;
+    }
 
-    ParsedSettings parsed = ReadSettings(path_);
+    ParsedSettings parsed = ParseFileText(std::move(text));
     Values = std::move(parsed.Values);
     if (parsed.Damaged) {
         SetDamagedFileAside();
@@ -63,27 +69,30 @@ void SettingsFile::SaveIfDue() {
 void SettingsFile::Set(const std::string& key, Value value, double delay) {
     if (HasKey(key) && Values[key] == value) return;
     Values[key] = value;
-    saveAt_ = std::min(saveAt_, clock_.Seconds() + delay);
+    if (!leavesFileAlone_) saveAt_ = std::min(saveAt_, clock_.Seconds() + delay);
 }
 
 void SettingsFile::SetDamagedFileAside() {
     const std::filesystem::path aside = path_.string() + ".damaged";
-    std::error_code error;
-    std::filesystem::remove(aside, error);
     // A second name, or where the disk allows none a copy, leaves the readable keys in place until they are
-    // saved anew: a kill in between must not lose them.
-    std::filesystem::create_hard_link(path_, aside, error);
-    if (error) std::filesystem::copy_file(path_, aside, error);
-    if (error) std::filesystem::rename(path_, aside, error);
-    log_.Write("The settings file is damaged; what could be read is kept. See " +
-               (error ? path_ : aside).string());
+    // saved anew: a kill in between must not lose them. Without either, the file is their only copy and
+    // stays where it is, until a save replaces it whole.
+    try {
+        disk_.KeepCopy(path_, aside);
+        log_.Write("The settings file is damaged; what could be read is kept. See " + aside.string());
+    } catch (const Failure& failure) {
+        log_.Write(std::string("The settings file is damaged; what could be read is kept, and the file stays "
+                               "where it is until they are saved, as no copy of it can be made. ") +
+                   failure.what());
+    }
 }
 
 void SettingsFile::Save() {
-    saveAt_ = Never;
     try {
-        ReplaceFile(path_, FormatSettings(Values));
+        disk_.Replace(path_, FormatSettings(Values));
+        saveAt_ = Never;
     } catch (const Failure& failure) {
+        saveAt_ = clock_.Seconds() + RetryDelay;
         if (std::exchange(hasReportedFailure_, true)) return;
         log_.Write(std::string("The settings are not being saved. ") + failure.what());
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/desktop/storage/SettingsDisk.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/MemorySettings.h"
@@ -15,19 +16,24 @@ class SettingsFile : public MemorySettings {
 public:
     /// Seconds for which a changed float may go unsaved: a slider changes its float in every frame.
     static constexpr double FloatDelay = 0.5;
+    /// Seconds from a failed save to the next try. A full disk takes long to be freed, and a try in every
+    /// frame would only cost the frames; the program tries once more as it ends.
+    static constexpr double RetryDelay = 5;
 
-    /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged`, and replaced by what
-    /// could be read of it.
-    SettingsFile(std::filesystem::path path, Clock& clock, DebugLog& log);
+    /// Reads the file, if there is one. A damaged one is set aside, as `<path>.damaged` where the disk allows
+    /// a second name or a copy, and replaced by what could be read of it. One that is there but cannot be
+    /// read is never written over: the values start from their defaults and stay unsaved.
+    SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock& clock, DebugLog& log);
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
-    /// Saves what is still unsaved.
+    /// Saves what is still unsaved, a failed save included.
     ~SettingsFile() override;
 
     void SetInt(const std::string& key, std::int32_t value) override;
     void SetFloat(const std::string& key, float value) override;
 
-    /// For the end of each frame. A changed integer is on the disk when this returns.
+    /// For the end of each frame. A changed integer is on the disk when this returns, unless the disk fails;
+    /// then the save is tried again after `RetryDelay`.
     void SaveIfDue();
 
 private:
@@ -38,10 +44,12 @@ private:
     void Save();
 
     std::filesystem::path path_;
+    SettingsDisk& disk_;
     Clock& clock_;
     DebugLog& log_;
     double saveAt_ = Never;
     bool hasReportedFailure_ = false;
+    bool leavesFileAlone_ = false;  ///< The file is there, but could not be read.
 };
 
 }  // namespace blockwright

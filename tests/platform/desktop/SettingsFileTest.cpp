@@ -5,15 +5,40 @@
 #include "platform/desktop/storage/DiskFiles.h"
 #include "platform/desktop/storage/SettingsText.h"
 #include "platform/services/SeededRandom.h"
+#include "tests/platform/desktop/FaultyDisk.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace blockwright {
 namespace {
 
+using enum FaultyDisk::Operation;
+
 class SettingsOnDisk : public testing::Test {
 protected:
-    SettingsFile Open(const std::string& name = "settings") { return {Folder / name, Time, Log}; }
+    SettingsFile Open(const std::string& name = "settings") { return {Folder / name, Disk, Time, Log}; }
+    SettingsFile OpenOnFaultyDisk() { return {Folder / "settings", Faulty, Time, Log}; }
+
+    /// Starts on the settings file, changes values for a minute and quits. Gives the values it started with.
+    SettingValues PlayAMinuteOn(SettingsDisk& disk) {
+        SettingsFile settings(Folder / "settings", disk, Time, Log);
+        const SettingValues started = settings.Values;
+        settings.SetInt("Credits", 6);
+        settings.SaveIfDue();
+        for (int second = 1; second <= 60; ++second) {
+            Time.Now += 1;
+            settings.SetFloat("Volume", static_cast<float>(second) / 60);
+            settings.SaveIfDue();
+        }
+        return started;
+    }
+
+    /// Whether the only line in the log names the settings file and says why.
+    bool LogNamesTheFileAnd(const std::string& why) const {
+        const std::string path = (Folder / "settings").string();
+        return Log.Lines.size() == 1 && Log.Lines[0].find(path) != std::string::npos &&
+               Log.Lines[0].find(why) != std::string::npos;
+    }
 
     SettingValues Saved() const { return ParseSettings(Folder.Read("settings")).Values; }
 
@@ -29,6 +54,8 @@ protected:
     }
 
     ScratchFolder Folder;
+    SettingsDisk Disk;
+    FaultyDisk Faulty;
     FakeClock Time;
     FakeLog Log;
 };
@@ -118,6 +145,92 @@ TEST_F(SettingsOnDisk, AnUnwritableFolderIsReportedOnceAndPlayGoesOn) {
         settings.SaveIfDue();
         EXPECT_EQ(settings.GetInt("Credits"), credits);
     }
+    EXPECT_EQ(Log.Lines.size(), 1u);
+}
+
+TEST_F(SettingsOnDisk, AFileThatCannotBeReadIsLeftAsItIsAndPlayGoesOnWithTheDefaults) {
+    const std::string progress = "GameCredits int 7\nHighestLevel int 41\nend\n";
+    const struct {
+        const char* Name;
+        FaultyDisk::Operation Failing;
+    } cases[] = {
+        {"whether it is there cannot be told", TellExistence},
+        {"it cannot be opened or read to its end", Read},
+    };
+    for (const auto& [name, failing] : cases) {
+        SCOPED_TRACE(name);
+        Log.Lines.clear();
+        Folder.Write("settings", progress);
+        Faulty.Failing = {failing};
+        EXPECT_TRUE(PlayAMinuteOn(Faulty).empty());
+        EXPECT_TRUE(Folder.Read("settings") == progress);
+        EXPECT_FALSE(std::filesystem::exists(Folder / "settings.damaged"));
+        EXPECT_TRUE(LogNamesTheFileAnd(FaultyDisk::Reason)) << testing::PrintToString(Log.Lines);
+    }
+}
+
+TEST_F(SettingsOnDisk, AFolderInTheFilesPlaceIsLeftAsItIs) {
+    std::filesystem::create_directory(Folder / "settings");
+    Folder.Write("settings/kept", "7");
+    EXPECT_TRUE(PlayAMinuteOn(Disk).empty());
+    EXPECT_EQ(Folder.Read("settings/kept"), "7");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "settings.damaged"));
+    EXPECT_TRUE(LogNamesTheFileAnd(std::make_error_code(std::errc::is_a_directory).message()))
+        << testing::PrintToString(Log.Lines);
+}
+
+TEST_F(SettingsOnDisk, ADamagedFileOfWhichNoCopyCanBeMadeStaysUntilItIsSavedAnew) {
+    const std::string damaged = "Credits int 7\nA line that means nothing\n";
+    const SettingValues kept = {{"Credits", 7}};
+    Folder.Write("settings", damaged);
+    Faulty.Failing = {KeepCopy, Replace};
+    EXPECT_EQ(OpenOnFaultyDisk().Values, kept);
+    EXPECT_TRUE(Folder.Read("settings") == damaged);
+    EXPECT_FALSE(std::filesystem::exists(Folder / "settings.damaged"));
+    ASSERT_EQ(Log.Lines.size(), 2u) << "One for the damage, one for the failed save";
+    EXPECT_NE(Log.Lines[0].find((Folder / "settings").string()), std::string::npos) << Log.Lines[0];
+
+    Faulty.Failing = {KeepCopy};
+    EXPECT_EQ(OpenOnFaultyDisk().Values, kept);
+    const ParsedSettings saved = ParseSettings(Folder.Read("settings"));
+    EXPECT_EQ(saved.Values, kept);
+    EXPECT_FALSE(saved.Damaged);
+}
+
+TEST_F(SettingsOnDisk, AFailedSaveIsTriedAgainAfterAWhileAndWhenThePlayerQuits) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "when the player quits" : "after a while");
+        Log.Lines.clear();
+        Folder.Write("settings", "Credits int 7\nend\n");
+        Faulty.Failing = {Replace};
+        {
+            SettingsFile settings = OpenOnFaultyDisk();
+            settings.SetInt("Credits", 6);
+            settings.SaveIfDue();
+            Faulty.Failing.clear();
+            if (!quits) {
+                Time.Now += SettingsFile::RetryDelay;
+                settings.SaveIfDue();
+                EXPECT_EQ(Saved(), (SettingValues{{"Credits", 6}}));
+            }
+        }
+        EXPECT_EQ(Saved(), (SettingValues{{"Credits", 6}}));
+        EXPECT_EQ(Log.Lines.size(), 1u);
+    }
+}
+
+TEST_F(SettingsOnDisk, OnAFullDiskASaveIsTriedOnlyNowAndThenAndReportedOnce) {
+    constexpr int FramesPerSecond = 60;
+    constexpr int NoOfFrames = 12 * FramesPerSecond;
+    constexpr double LastMoment = static_cast<double>(NoOfFrames - 1) / FramesPerSecond;
+    Faulty.Failing = {Replace};
+    SettingsFile settings = OpenOnFaultyDisk();
+    settings.SetInt("Credits", 6);
+    for (int frame = 0; frame < NoOfFrames; ++frame) {
+        Time.Now = static_cast<double>(frame) / FramesPerSecond;
+        settings.SaveIfDue();
+    }
+    EXPECT_EQ(Faulty.NoOfReplaceTries, 1 + static_cast<int>(LastMoment / SettingsFile::RetryDelay));
     EXPECT_EQ(Log.Lines.size(), 1u);
 }
 
