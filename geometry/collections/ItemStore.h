@@ -34,7 +34,7 @@ public:
 
     /// Stores the object of a number that the pool has just issued. No number issued may be skipped.
     void Put(std::int64_t itemNo, T item) {
-        if (itemNo >= 0 && itemNo < length_ && Place(itemNo) == items_.size()) {
+        if (itemNo >= 0 && Place(itemNo) == items_.size()) {
             items_.push_back(std::move(item));
         } else {
             (*this)[itemNo] = std::move(item);
@@ -42,12 +42,14 @@ public:
     }
 
 private:
-    /// For a number of the pool, from 0 to `length_` - 1; outside that the subtraction could overflow.
-    std::size_t Place(std::int64_t itemNo) const { return static_cast<std::size_t>(length_ - 1 - itemNo); }
+    /// Where a number's object is. In unsigned arithmetic, which wraps where signed would overflow, a number
+    /// outside the pool, negative or too large, comes out at or past the end of `items_`.
+    std::size_t Place(std::int64_t itemNo) const {
+        return static_cast<std::size_t>(length_ - 1) - static_cast<std::size_t>(itemNo);
+    }
 
     std::size_t Checked(std::int64_t itemNo) const {
-        if (itemNo < 0 || itemNo >= length_ || Place(itemNo) >= items_.size())
-            FailOnIndex(name_, itemNo, length_);
+        if (Place(itemNo) >= items_.size()) FailOnIndex(name_, itemNo, length_);
         return Place(itemNo);
     }
 
