@@ -34,12 +34,14 @@ void RequireFiniteCorners(const RenderMesh& face) {
         throw Failure("A solid to join has a corner whose coordinates are not all finite");
 }
 
-/// Measured from the plane of the largest triangle, which knows it best.
+/// Measured from the plane of the largest triangle, which knows it best, to the tolerance within which the
+/// union itself takes faces to lie in one plane.
 void RequireOnePlane(const RenderMesh& face) {
-    const std::vector<Triangle> triangles = face.AllTriangles();
+    std::vector<Triangle> triangles = face.AllTriangles();
+    std::erase_if(triangles, HasCollapsed);
     const auto twiceArea = [](const Triangle& t) { return Length(PreciseNormalOf(t)); };
     const auto largest = std::ranges::max_element(triangles, {}, twiceArea);
-    if (largest == triangles.end() || HasCollapsed(*largest)) return;
+    if (largest == triangles.end()) return;
 
     const Vec3 anchor = (*largest)[0];
     const PreciseVec3 normal = PreciseNormalOf(*largest) * (1 / twiceArea(*largest));
@@ -47,7 +49,7 @@ void RequireOnePlane(const RenderMesh& face) {
         return std::abs(Dot(Towards(anchor, corner), normal)) < CoplanarDistance;
     };
     for (const Triangle& triangle : triangles) {
-        if (!HasCollapsed(triangle) && !std::ranges::all_of(triangle, isInPlane))
+        if (!std::ranges::all_of(triangle, isInPlane))
             throw Failure("A face of a solid to join does not lie in one plane");
     }
 }
@@ -89,19 +91,18 @@ std::string Figure(double value) {
 }  // namespace
 
 OperandMeasures MeasureOperand(const Obj3dCls& solid) {
-    OperandMeasures measures;
+    std::vector<Vec3> corners;
     for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
         const RenderMesh& mesh = solid.Mesh(face);
         RequireFiniteCorners(mesh);
         RequireOnePlane(mesh);
-        if (face == 0) measures.Box = Bounds::Around(mesh.Vertices);
-        for (const Vec3 corner : mesh.Vertices) measures.Box.Include(corner);
+        corners.insert(corners.end(), mesh.Vertices.begin(), mesh.Vertices.end());
     }
     const std::vector<Triangle> triangles = solid.AllTriangles();
+    OperandMeasures measures{
+        .Volume = VolumeOf(triangles), .Area = AreaOf(triangles), .Box = Bounds::Around(corners)};
     // Inside out, a solid would have its inside taken for its outside by every test of a point against it.
-    measures.Volume = VolumeOf(triangles);
     if (measures.Volume < 0) throw Failure("A solid to join is wound inward");
-    measures.Area = AreaOf(triangles);
     return measures;
 }
 
@@ -118,6 +119,9 @@ void RequireVolumeOfAUnion(const OperandMeasures& first, const OperandMeasures& 
     const double together = first.Volume + second.Volume;
     const double mostShared = std::min({first.Volume, second.Volume, SharedVolume(first.Box, second.Box)});
     const double least = together - mostShared;
+    // The union takes faces this near to lie in one plane, and merges corners nearer still, so its surface
+    // may stand off the true one by as much. That surface lies on the operands' own, so their areas bound it.
+    static_assert(MergeDistance <= CoplanarDistance);
     const double margin = CoplanarDistance * (first.Area + second.Area);
 
     const double volume = VolumeOf(result.AllTriangles());

@@ -66,6 +66,7 @@ TEST(Pool, GivingBackANumberNotInUseChangesNothing) {
 TEST(ItemStore, KnowsOnlyStoredNumbersAndKeepsObjectsInPlaceAfterACopy) {
     ItemStore<int> store("A store", 3);
     store.Put(2, 20);
+    // The most negative number once overflowed on its way to the check, which only the sanitizers notice.
     using Limits = std::numeric_limits<std::int64_t>;
     for (const std::int64_t missing :
          {std::int64_t{-1}, std::int64_t{1}, std::int64_t{3}, Limits::min(), Limits::max()})

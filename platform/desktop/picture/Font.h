@@ -13,8 +13,9 @@ namespace blockwright {
 /// One of the game's typefaces, from the fonts installed on the machine, at one size at a time.
 class Font {
 public:
-    /// A `Failure`, naming the package to install, when no font for the face is found; one naming the file
-    /// and saying why, when the files found cannot be read.
+    /// The best of the face's files that can be read; one that cannot is passed over. A `Failure`, naming the
+    /// package to install, when no file for the face is found; one naming the file and saying why, when none
+    /// of those found can be read.
     explicit Font(Typeface face);
 
     /// The height of the em, in pixels.

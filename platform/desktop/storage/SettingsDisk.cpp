@@ -20,8 +20,15 @@ Failure FailureOf(const std::string& doing, const std::filesystem::path& path, s
 bool SettingsDisk::Exists(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
-    // A missing folder on the way is as much "no file" as a missing file.
-    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // A link that leads nowhere may lead to a drive that is not there now. Saving would put a file in the
+        // link's place, and the settings at its end would be lost once the drive is back.
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+            throw FailureOf("follow the link at", path,
+                            std::make_error_code(std::errc::no_such_file_or_directory));
+        // A missing folder on the way is as much "no file" as a missing file.
+        return false;
+    }
     if (error) throw FailureOf("tell whether there is a file at", path, error);
     return true;
 }

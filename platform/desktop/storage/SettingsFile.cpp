@@ -69,7 +69,9 @@ void SettingsFile::SaveIfDue() {
 void SettingsFile::Set(const std::string& key, Value value, double delay) {
     if (HasKey(key) && Values[key] == value) return;
     Values[key] = value;
-    if (!leavesFileAlone_) saveAt_ = std::min(saveAt_, clock_.Seconds() + delay);
+    if (leavesFileAlone_) return;
+    // A change while the disk fails waits for the next try, or a slider would try in every frame.
+    saveAt_ = std::max(earliestTry_, std::min(saveAt_, clock_.Seconds() + delay));
 }
 
 void SettingsFile::SetDamagedFileAside() {
@@ -91,8 +93,9 @@ void SettingsFile::Save() {
     try {
         disk_.Replace(path_, FormatSettings(Values));
         saveAt_ = Never;
+        earliestTry_ = AnyTime;
     } catch (const Failure& failure) {
-        saveAt_ = clock_.Seconds() + RetryDelay;
+        saveAt_ = earliestTry_ = clock_.Seconds() + RetryDelay;
         if (std::exchange(hasReportedFailure_, true)) return;
         log_.Write(std::string("The settings are not being saved. ") + failure.what());
     }

@@ -38,6 +38,7 @@ public:
 
 private:
     static constexpr double Never = std::numeric_limits<double>::infinity();
+    static constexpr double AnyTime = -std::numeric_limits<double>::infinity();
 
     void Set(const std::string& key, Value value, double delay);
     void SetDamagedFileAside();
@@ -48,6 +49,7 @@ private:
     Clock& clock_;
     DebugLog& log_;
     double saveAt_ = Never;
+    double earliestTry_ = AnyTime;  ///< After a failed save, when the next one may be tried.
     bool hasReportedFailure_ = false;
     bool leavesFileAlone_ = false;  ///< The file is there, but could not be read.
 };

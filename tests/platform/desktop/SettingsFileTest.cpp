@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/desktop/storage/DiskFiles.h"
 #include "platform/desktop/storage/SettingsText.h"
 #include "platform/services/SeededRandom.h"
@@ -179,6 +181,17 @@ TEST_F(SettingsOnDisk, AFolderInTheFilesPlaceIsLeftAsItIs) {
         << testing::PrintToString(Log.Lines);
 }
 
+TEST_F(SettingsOnDisk, ALinkThatLeadsNowhereIsLeftAsItIs) {
+    // As when the settings are on a drive that is not there now.
+    const std::filesystem::path drive = Folder / "drive/settings";
+    std::filesystem::create_symlink(drive, Folder / "settings");
+    EXPECT_TRUE(PlayAMinuteOn(Disk).empty());
+    ASSERT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(Folder / "settings")));
+    EXPECT_EQ(std::filesystem::read_symlink(Folder / "settings"), drive);
+    EXPECT_TRUE(LogNamesTheFileAnd(std::make_error_code(std::errc::no_such_file_or_directory).message()))
+        << testing::PrintToString(Log.Lines);
+}
+
 TEST_F(SettingsOnDisk, ADamagedFileOfWhichNoCopyCanBeMadeStaysUntilItIsSavedAnew) {
     const std::string damaged = "Credits int 7\nA line that means nothing\n";
     const SettingValues kept = {{"Credits", 7}};
@@ -223,15 +236,32 @@ TEST_F(SettingsOnDisk, OnAFullDiskASaveIsTriedOnlyNowAndThenAndReportedOnce) {
     constexpr int FramesPerSecond = 60;
     constexpr int NoOfFrames = 12 * FramesPerSecond;
     constexpr double LastMoment = static_cast<double>(NoOfFrames - 1) / FramesPerSecond;
+    constexpr int NoOfTries = 1 + static_cast<int>(LastMoment / SettingsFile::RetryDelay);
+    const struct {
+        const char* Name;
+        std::function<void(SettingsFile&, int frame)> ChangeInFrame;
+    } cases[] = {
+        {"while nothing changes", [](SettingsFile&, int) {}},
+        {"while a slider moves",
+         [](SettingsFile& settings, int frame) { settings.SetFloat("Volume", frame); }},
+        {"while an integer changes",
+         [](SettingsFile& settings, int frame) { settings.SetInt("Level", frame); }},
+    };
     Faulty.Failing = {Replace};
-    SettingsFile settings = OpenOnFaultyDisk();
-    settings.SetInt("Credits", 6);
-    for (int frame = 0; frame < NoOfFrames; ++frame) {
-        Time.Now = static_cast<double>(frame) / FramesPerSecond;
-        settings.SaveIfDue();
+    for (const auto& [name, changeInFrame] : cases) {
+        SCOPED_TRACE(name);
+        Log.Lines.clear();
+        Faulty.NoOfReplaceTries = 0;
+        SettingsFile settings = OpenOnFaultyDisk();
+        settings.SetInt("Credits", 6);
+        for (int frame = 0; frame < NoOfFrames; ++frame) {
+            Time.Now = static_cast<double>(frame) / FramesPerSecond;
+            changeInFrame(settings, frame);
+            settings.SaveIfDue();
+        }
+        EXPECT_EQ(Faulty.NoOfReplaceTries, NoOfTries);
+        EXPECT_EQ(Log.Lines.size(), 1u);
     }
-    EXPECT_EQ(Faulty.NoOfReplaceTries, 1 + static_cast<int>(LastMoment / SettingsFile::RetryDelay));
-    EXPECT_EQ(Log.Lines.size(), 1u);
 }
 
 TEST(DiskFiles, WritesLinesOrFails) {
