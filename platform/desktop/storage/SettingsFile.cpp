@@ -33,8 +33,9 @@ SettingsFile::SettingsFile(std::filesystem::path path, SettingsDisk& disk, Clock
         if (!disk_.Exists(path_)) return;
         text = disk_.Read(path_, LongestFile + 1);
     } catch (const Failure& failure) {
-        // It may well hold the player's progress, readable again once the disk or its owner allows.
-        leavesFileAlone_ = true;
+        // It may well hold the player's progress, readable again once the disk or its owner allows: no save
+        // is ever tried over it.
+        earliestTry_ = Never;
         log_.Write(
             std::string("The settings file cannot be read, so it is left as it is and play goes on with "
                         "the defaults, unsaved. ") +
@@ -69,7 +70,6 @@ void SettingsFile::SaveIfDue() {
 void SettingsFile::Set(const std::string& key, Value value, double delay) {
     if (HasKey(key) && Values[key] == value) return;
     Values[key] = value;
-    if (leavesFileAlone_) return;
     // A change while the disk fails waits for the next try, or a slider would try in every frame.
     saveAt_ = std::max(earliestTry_, std::min(saveAt_, clock_.Seconds() + delay));
 }

@@ -49,9 +49,10 @@ private:
     Clock& clock_;
     DebugLog& log_;
     double saveAt_ = Never;
-    double earliestTry_ = AnyTime;  ///< After a failed save, when the next one may be tried.
+    /// When the next save may be tried: after a failed one, a while later; never over a file that is there
+    /// but could not be read.
+    double earliestTry_ = AnyTime;
     bool hasReportedFailure_ = false;
-    bool leavesFileAlone_ = false;  ///< The file is there, but could not be read.
 };
 
 }  // namespace blockwright
