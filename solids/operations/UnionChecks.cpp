@@ -36,8 +36,7 @@ void RequireFiniteCorners(const RenderMesh& face) {
 
 /// Measured from the plane of the largest triangle, which knows it best, to the tolerance within which the
 /// union itself takes faces to lie in one plane.
-void RequireOnePlane(const RenderMesh& face) {
-    std::vector<Triangle> triangles = face.AllTriangles();
+void RequireOnePlane(std::vector<Triangle> triangles) {
     std::erase_if(triangles, HasCollapsed);
     const auto twiceArea = [](const Triangle& t) { return Length(PreciseNormalOf(t)); };
     const auto largest = std::ranges::max_element(triangles, {}, twiceArea);
@@ -92,13 +91,15 @@ std::string Figure(double value) {
 
 OperandMeasures MeasureOperand(const Obj3dCls& solid) {
     std::vector<Vec3> corners;
+    std::vector<Triangle> triangles;
     for (std::int64_t face = 0; face < solid.NoOfMeshAdded; ++face) {
         const RenderMesh& mesh = solid.Mesh(face);
         RequireFiniteCorners(mesh);
-        RequireOnePlane(mesh);
+        const std::vector<Triangle> faceTriangles = mesh.AllTriangles();
+        RequireOnePlane(faceTriangles);
         corners.insert(corners.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+        triangles.insert(triangles.end(), faceTriangles.begin(), faceTriangles.end());
     }
-    const std::vector<Triangle> triangles = solid.AllTriangles();
     OperandMeasures measures{
         .Volume = VolumeOf(triangles), .Area = AreaOf(triangles), .Box = Bounds::Around(corners)};
     // Inside out, a solid would have its inside taken for its outside by every test of a point against it.
